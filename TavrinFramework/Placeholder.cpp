@@ -1,0 +1,4 @@
+// Placeholder source so the library links until its first class lands; remove it then.
+namespace tavrin {
+int placeholder() { return 0; }
+}  // namespace tavrin
