@@ -27,6 +27,16 @@ struct ReadOptions {
 };
 
 // Numbers without a fraction or exponent that fit int64 read as integers, others as reals.
+// Malformed text answers NSCocoaErrorDomain 3840 with the phone's description and the
+// place of the fault under "NSDebugDescription". Accepts UTF-8, with or without a BOM.
 Result<Value> read(std::string_view text, const ReadOptions& options = {});
+Result<Value> read(const Value::Bytes& data, const ReadOptions& options = {});
+
+// Whether `write` would accept the value as a top-level object (a list or dictionary of
+// JSON-able values), as the phone's validity check answers.
+bool isValidJSONObject(const Value& value);
+
+// The writer's text as bytes, for request bodies and files.
+std::optional<Value::Bytes> writeData(const Value& value, const WriteOptions& options = {});
 
 }  // namespace platform::json

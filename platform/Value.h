@@ -115,11 +115,19 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
 
+    // Kinds must match (1 and 1.0 differ, so stored kinds can be checked); reals compare by
+    // value, with NaN equal to NaN so that a value always equals its copy.
     friend bool operator==(const Value& a, const Value& b);
     friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
 
     // A debugging description in the phone's style (nested, deterministic).
     std::string describe() const;
+
+    // The shared null that lookups answer on a miss.
+    static const Value& null();
+    // A real as the phone's number object writes it: the shortest digits that read back to
+    // the same double, "%g"-style (exponent form below 1e-4 and from 1e17 on), no ".0".
+    static std::string realText(double d);
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Bytes, Date, List, Dictionary> data_;
