@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 
 #include "platform/Date.h"
 
@@ -19,6 +21,12 @@ public:
     static void advance(double seconds);
     // Back to real time (done by testing::resetProcess()).
     static void useSystemTime();
+
+    // Listeners run after every setManual/set/advance/useSystemTime, on the thread that moved
+    // the clock, so waiters on app-time deadlines (run loop, delayed work) re-check at once.
+    // A listener must not add or remove listeners.
+    static std::uint64_t addChangeListener(std::function<void()> listener);
+    static void removeChangeListener(std::uint64_t id);
 };
 
 // Monotonic time for time-outs and test deadlines; never manual.
