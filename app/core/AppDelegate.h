@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/core/session/Employee.h"
+#include "app/core/session/SegmentBO.h"
+#include "app/core/session/SettingsBO.h"
+#include "platform/Value.h"
+
+namespace corvanta {
+
+// The app-wide session state and the few app-level reactions other code relies on. The shell
+// installs its own subclass (SharedInstance<AppDelegate>::set) to add start-up, window and
+// menu work; until then the reactions do only their state part and run the installed hooks.
+class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
+public:
+    static std::shared_ptr<AppDelegate> shared();
+    static std::shared_ptr<AppDelegate> create() { return std::shared_ptr<AppDelegate>(new AppDelegate); }
+    virtual ~AppDelegate();
+
+    // Session state: plain stored members, main thread only.
+    bool isloggedin = false;
+    std::shared_ptr<Employee> emp = Employee::create();
+    std::shared_ptr<SettingsBO> settings = SettingsBO::create();
+    std::shared_ptr<SegmentBO> segment = SegmentBO::create();
+
+    // The bell of the side menu.
+    std::string bellcounter;
+    std::int64_t UnactionedAssignedOrderCount = 0;
+    std::int64_t documentNotificationCount = 0;
+
+    // Written by sign-in and the store's settings helpers.
+    std::string isADUser;
+    std::string appEnvironment;
+    std::string loggedinCompany;
+    bool syncWithCalendar = false;
+    bool calendarAccess = false;
+    bool isWatchappCall = false;
+
+    // Travel set-up of the chosen company.
+    bool isTravelInHours = false, isTravelInMiles = false;
+    bool isHrsSO = false, isHrsMon = false, isMilesSO = false, isMilesMon = false;
+    bool isTravelAtSegmentLevel = false, isDefaultEquipmentAddress = false, isTravelSetupConfigured = false;
+    std::string traveltaskcode, traveltaskdesc, travelcostcode, distanceUnit, defaultWeatherUnit;
+
+    // With YES signs the user out: the sign-in flag drops, the employee record and its access
+    // token are cleared, then the sign-out hook runs (stored credentials, window root, ...).
+    virtual void showSplash(bool show);
+    // The alert for an order cancelled in the back office ("Information" / "Cancelledstatus").
+    virtual void showAlertForCancelledstatus();
+
+    // Hooks the shell fills; empty by default. Dropped with the shared instance.
+    void setSignOutHook(std::function<void()> hook) { signOutHook_ = std::move(hook); }
+    void setCancelledStatusHook(std::function<void()> hook) { cancelledStatusHook_ = std::move(hook); }
+
+protected:
+    AppDelegate() = default;
+
+private:
+    std::function<void()> signOutHook_;
+    std::function<void()> cancelledStatusHook_;
+};
+
+}  // namespace corvanta

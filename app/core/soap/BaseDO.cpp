@@ -1,0 +1,249 @@
+#include "app/core/soap/BaseDO.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "app/core/AppDelegate.h"
+#include "app/core/Common.h"
+#include "app/core/CoreDataHelper.h"
+#include "app/core/LocalizeManager.h"
+#include "app/core/TracerManager.h"
+#include "app/core/soap/SoapNamespaces.h"
+#include "platform/DispatchQueue.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Task.h"
+#include "platform/ui/Application.h"
+
+namespace corvanta {
+
+namespace {
+
+std::string L(std::string_view key) {
+    return LocalizeManager::localizedStringForKey(key);
+}
+
+void setBusy(bool busy, bool touchIdleTimer) {
+    auto application = platform::ui::Application::shared();
+    application->setNetworkActivityIndicatorVisible(busy);
+    if (touchIdleTimer) application->setIdleTimerDisabled(busy);
+}
+
+// The base screen's alert that replaces the caller's callback for a few server texts.
+void showFaultAlert(const char* titleKey, const char* messageKey) {
+    platform::DispatchQueue::main()->async([titleKey, messageKey] {
+        Common::removeLoader();
+        Common::showAlert(L(titleKey), L(messageKey), L("AlertButtonTitle1"), "", 1001);
+    });
+}
+
+}  // namespace
+
+BaseDO::~BaseDO() = default;
+
+std::string BaseDO::envelope(const std::string& body) {
+    std::string message;
+    message.reserve(body.size() + 320);
+    message += "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:xsi=\"";
+    message += SoapNamespaces::kSchemaInstance;
+    message += "\" xmlns:xsd=\"";
+    message += SoapNamespaces::kSchema;
+    message += "\" xmlns:soap=\"";
+    message += SoapNamespaces::kEnvelope;
+    message += "\"><soap:Body>";
+    message += body;
+    message += "</soap:Body></soap:Envelope>";
+    return message;
+}
+
+std::string BaseDO::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+std::string BaseDO::storedBaseURL() {
+    return CoreDataHelper::getTheBaseUrlString();
+}
+
+std::string BaseDO::signedInAccessToken() {
+    return AppDelegate::shared()->emp->text("AccessToken");
+}
+
+const platform::xml::Element* BaseDO::resultElement() const {
+    if (!xmloutput_) return nullptr;
+    const std::string operation = method();
+    const auto* body = xmloutput_->root().firstChild("Body");
+    const auto* response = body ? body->firstChild(operation + "Response") : nullptr;
+    return response ? response->firstChild(operation + "Result") : nullptr;
+}
+
+platform::Value BaseDO::parseErrorXMLData() {
+    if (!xmloutput_) return {};
+    const auto* message = xmloutput_->root().find({"Body", "Fault", "detail", "ExceptionDetail", "Message"});
+    return message ? platform::Value(message->text()) : platform::Value();
+}
+
+void BaseDO::parse() {
+    if (isError_) {
+        platform::Value message = parseErrorXMLData();
+        if (const std::string* text = message.stringPtr()) {
+            errorText_ = localisesFault() ? L(*text) : *text;
+        } else {
+            errorText_ = L("AMInvalidError");
+        }
+        return;
+    }
+    platform::Value result = parseXMLData();
+    if (storeResult(result)) return;
+    // A text where the class expects a record is a message from the server.
+    if (const std::string* text = result.stringPtr()) {
+        errorText_ = L(*text);
+    } else {
+        errorText_ = L("AMInvalidError");
+    }
+}
+
+void BaseDO::queryTheServer(Completion response) {
+    send(std::move(response), false);
+}
+
+void BaseDO::queryTheServerInBackground(Completion response) {
+    send(std::move(response), true);
+}
+
+void BaseDO::send(Completion response, bool background) {
+    if (!background) response_ = response;
+    platform::DispatchQueue::main()->async([background] { setBusy(true, !background); });
+
+    requestURL_ = baseURL();
+    const std::string body = soapBody();
+    soapAction_ = actionName();
+    soapMessage_ = envelope(body);
+
+    const double timeOut = requestTimeOut_ > 0 ? requestTimeOut_ : kDefaultTimeOut;
+    platform::net::Request request(requestURL_, "POST");
+    request.setValue("text/xml; charset=utf-8", "Content-Type");
+    request.setValue(SoapNamespaces::contractNamespace() + soapAction_, "SOAPAction");
+    request.setValue(std::to_string(soapMessage_.size()), "Content-Length");
+    request.setBody(soapMessage_);
+    request.timeoutInterval = timeOut;
+
+    auto client = platform::net::HttpClient::create(
+        background ? platform::net::SessionConfiguration::background(kBackgroundSessionIdentifier)
+                   : platform::net::SessionConfiguration::defaultConfiguration());
+    client->setReader(platform::net::HttpClient::Reader::Bytes);
+    if (!background) client->setRequestTimeout(timeOut);
+
+    // The reply handler keeps the request alive until it has run. The background entry does
+    // not keep the completion as `response`; it rides with the handler instead.
+    auto self = shared_from_this();
+    Completion carried = background ? std::move(response) : Completion();
+    dataTask_ = client->send(std::move(request), [self, background, carried](const platform::net::HttpReply& reply) {
+        if (carried) self->response_ = carried;
+        self->handleReply(reply, background);
+    });
+}
+
+void BaseDO::cancelRequest() {
+    isCancelled_ = true;
+    if (dataTask_) dataTask_->cancel();
+    dataTask_.reset();
+}
+
+void BaseDO::cancelUploadRequest() {
+    cancelRequest();
+    if (response_) {
+        auto response = std::move(response_);
+        response_ = nullptr;
+        response(shared_from_this());
+    }
+}
+
+void BaseDO::callBack() {
+    // Once only: a late reply after cancelUploadRequest finds nothing to call.
+    auto response = std::move(response_);
+    response_ = nullptr;
+    if (response) response(shared_from_this());
+}
+
+void BaseDO::handleReply(const platform::net::HttpReply& reply, bool background) {
+    setBusy(false, true);
+    dataTask_.reset();
+
+    if (reply.ok()) {
+        auto parsed = platform::xml::Document::parse(reply.data);
+        if (!parsed) {
+            errorText_ = L("AMInvalidError");
+        } else {
+            xmloutput_.emplace(std::move(*parsed));
+            parse();
+        }
+        callBack();
+        return;
+    }
+    if (isCancelled_) {
+        response_ = nullptr;
+        return;
+    }
+    if (reply.response && !reply.data.empty()) {
+        auto parsed = platform::xml::Document::parse(reply.data);
+        if (!parsed) {
+            errorText_ = L("AMInvalidError");
+            callBack();
+            return;
+        }
+        xmloutput_.emplace(std::move(*parsed));
+        isError_ = true;
+        parse();
+        if (reactToFault()) {
+            response_ = nullptr;
+            return;
+        }
+        callBack();
+        return;
+    }
+
+    const platform::Error& failure = *reply.error;
+    errorText_ = failure.localizedDescription();
+    TracerManager::TraceInfo("API", className(), background ? "queryTheServerInBackground:" : "queryTheServer:", "HIGH",
+                             background ? 371 : 188, "",
+                             "Method: " + soapAction_ + " | Error: " + failure.localizedDescription() +
+                                 " | StatusCode: " + std::to_string(reply.statusCode()),
+                             "EX", "ERROR", "API FAILED", "");
+    if (!background) error_ = failure;
+    callBack();
+}
+
+bool BaseDO::reactToFault() {
+    if (!errorText_) return false;
+    const std::string& text = *errorText_;
+    if (text == "AUTHORIZATIONFAILED" && AppDelegate::shared()->isloggedin) {
+        platform::DispatchQueue::main()->async([] { AppDelegate::shared()->showSplash(true); });
+        return true;
+    }
+    if (text == "CancelledStatusError") {
+        platform::DispatchQueue::main()->async([] { AppDelegate::shared()->showAlertForCancelledstatus(); });
+        return true;
+    }
+    if (text.find("SOMETHINGWRONG") != std::string::npos) {
+        showFaultAlert("Error", "RECORDWITHTIMEFRAMEEXISTS");
+        return true;
+    }
+    if (text == L("FUTUREENTRYPRESENT")) {
+        showFaultAlert("Information", "FUTUREENTRYPRESENT");
+        return true;
+    }
+    if (text == "ClockOutToAddFutureTime") {
+        showFaultAlert("Information", "UseralreadyClockin");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace corvanta
