@@ -791,7 +791,8 @@ std::vector<std::shared_ptr<ReportTemplates>> CoreDataHelper::getSignOffTemplate
 
 void CoreDataHelper::saveTaskMasterdata(const Value::List& records, const std::string& company) {
     BusyOverlay busy;
-    for (auto& row : getallobjects<TaskMasters>()) deleteCDObject(row);
+    // Only this company's catalogue is replaced; other companies keep theirs.
+    for (auto& row : fetchRows<TaskMasters>(TaskMasters::company == company)) deleteCDObject(row);
     for (const auto& record : records) {
         auto row = makeObject<TaskMasters>();
         if (!row) return;

@@ -10,6 +10,7 @@
 #include "app/core/BindedServiceCentersBO.h"
 #include "app/core/Entities.h"
 #include "platform/Error.h"
+#include "platform/store/Predicate.h"
 #include "platform/Value.h"
 
 namespace corvanta {
@@ -162,6 +163,55 @@ public:
     static void deleteCDEntityObjects();
     // The entities the wipe empties, in its order.
     static const std::vector<std::string>& wipedEntityNames();
+
+    // The time-log journal: one Timelog row per work-flow action, running ("WIP") or ended
+    // ("APPROVED"), sent ("1") or recorded offline and waiting for upload ("0"). Main thread,
+    // main context.
+    //
+    // A journal entry is a dictionary with "employeeNo", "company", "serviceCenter",
+    // "serviceOrder", "segmentNo", "task", "taskstatus", "starttime", "endtime", "eststarttime",
+    // "estendtime", "registrationdate" (dates), "shift", "reason", "updatestatus", "otherInfo",
+    // "laborDict" and "completionpercentage".
+    using TimelogRows = std::vector<std::shared_ptr<Timelog>>;
+
+    // Inserts or updates the entry's row and writes it to the file before returning. A running
+    // entry first clears the other running rows of its class (clock-in or other); rows still
+    // waiting for upload are never cleared that way.
+    static void saveTimelogwithdict(const platform::Value& entry, const std::string& method);
+    // Deletes the rows matching the entry's order, segment, company, technician, task and
+    // status; a running clock-in entry that finds none clears the running clock-in rows.
+    static void removeTimelogforclockinwithdict(const platform::Value& entry);
+    // The rows the entry's "reason" selects ("remove", "getstartedtask", "getstartedsegment",
+    // "getall", "getlastactivatedtask", else the exact-start lookup); nothing when the fetch fails.
+    static std::optional<TimelogRows> retrievetimelogfor(const platform::Value& entry);
+    static TimelogRows retrieveWIPtimelogs();
+    // Clears the running rows of the clock-in class (true) or of all other tasks (false),
+    // keeping rows not yet uploaded; answers the activity-log text ("" when nothing went).
+    static std::string removeUnusedWIPTimelogs(bool clockInClass);
+    // The same for the other class, with the text going to the activity log.
+    static void removeUnusedWIPTimelogs();
+    // Deletes every row given; answers the activity-log text.
+    static std::string removeTimelogs(const TimelogRows& rows);
+    static void updateLogFile(const std::string& text);
+    // Approved segment work, travel and task rows of a segment, newest start first; an empty
+    // employee number takes every technician's rows.
+    static std::optional<TimelogRows> retrieveApprovedtimelogsHavingCompany(const std::string& company,
+                                                                          const std::string& serviceOrder,
+                                                                          const std::string& soSegment,
+                                                                          const std::string& employeeNo);
+
+    // The selection of the order lists over the order caches: the signed-in technician, the
+    // company and service centre and, when asked, the order filter (statuses, search text, dates).
+    // Status names by code / 10; "Completed" is left out when completed orders are hidden.
+    static std::vector<std::string> statusNames(bool hideCompleted);
+
+    // The condition for `entityName` (BindedServiceOrders or AllServiceOrders: the date filter
+    // names that entity's planned-time attributes). Nothing when no stored company settings
+    // entry names the signed-in company. Refreshes the app's logged-in company from the
+    // stored credentials.
+    static std::optional<platform::store::Predicate> generateSOqueryfor(
+        const std::vector<std::string>& statusCodes, const std::string& company, const std::string& serviceCenter,
+        bool withoffline, std::string_view entityName = BindedServiceOrders::entityName);
 };
 
 }  // namespace corvanta

@@ -101,8 +101,11 @@ TEST_F(AppStoreTextsTest, TemplateAndTaskCatalogue) {
     };
     CoreDataHelper::saveTaskMasterdata({task("10"), task("11")}, "C1");
     CoreDataHelper::saveTaskMasterdata({task("20")}, "C2");
-    // A company's catalogue replaces every other company's too.
-    EXPECT_TRUE(CoreDataHelper::getTaskcodeFromMaster("C1").empty());
+    CoreDataHelper::saveTaskMasterdata({task("12")}, "C1");
+    // A company's catalogue replaces its own and leaves the other companies' alone.
+    auto c1 = CoreDataHelper::getTaskcodeFromMaster("C1");
+    ASSERT_EQ(c1.size(), 1u);
+    EXPECT_EQ(c1[0]->get(TaskMasters::segmentID), "12");
     auto c2 = CoreDataHelper::getTaskcodeFromMaster("C2");
     ASSERT_EQ(c2.size(), 1u);
     EXPECT_EQ(c2[0]->get(TaskMasters::segmentID), "20");
