@@ -1,6 +1,7 @@
 #include "app/core/AppDelegate.h"
 
 #include "app/core/Common.h"
+#include "app/core/CoreDataHelper.h"
 #include "app/core/LocalizeManager.h"
 #include "platform/Shared.h"
 
@@ -18,6 +19,8 @@ void AppDelegate::showSplash(bool show) {
     // The token first: a request built from a copy of the record must not carry it either.
     emp->dict()["AccessToken"] = platform::Value("");
     emp = Employee::create();
+    // A signed-out session leaves no token in the store or the keychain.
+    CoreDataHelper::clearStoredAccessTokens();
     if (signOutHook_) signOutHook_();
 }
 

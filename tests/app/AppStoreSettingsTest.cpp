@@ -144,6 +144,15 @@ TEST_F(AppStoreSettingsTest, AccessTokenStaysOutOfTheFileAndSignOutClearsIt) {
     EXPECT_EQ(platform::Keychain::getString(CoreDataHelper::kKeychainService, "password"), std::nullopt);
 }
 
+TEST_F(AppStoreSettingsTest, SigningOutForgetsTheStoredToken) {
+    signIn("E7");
+    ASSERT_TRUE(CoreDataHelper::saveusersettings(Value::dictionary({{"AccessToken", "tok-9"}}), "empobj").ok());
+    AppDelegate::shared()->showSplash(true);
+    relaunch();
+    EXPECT_EQ(CoreDataHelper::getusersettingsfor("empobj")["AccessToken"], Value(""));
+    EXPECT_FALSE(fileContains("tok-9"));
+}
+
 TEST_F(AppStoreSettingsTest, RenamedUserKeepsTokenAndDeletedUserLosesCredentials) {
     signIn("ad\\jdoe");
     CoreDataHelper::saveCredentials(Value("pw"), "password");
