@@ -10,6 +10,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -57,7 +59,7 @@ bool Console::execute(const std::string& line) {
 
     if (command == "quit") return false;
     if (command == "help") {
-        out_ << "tap N | type N TEXT | alert N | back | menu | net on|off | advance SECONDS | dump | quit\n";
+        out_ << "tap N | type N TEXT | row N SECTION ROW | pick N COMPONENT ROW | alert N | back | menu | net on|off | advance SECONDS | dump | quit\n";
         return true;
     }
     if (command == "tap" || command == "type") {
@@ -84,6 +86,23 @@ bool Console::execute(const std::string& line) {
             } else {
                 fail("#" + number + " takes no text");
             }
+        }
+    } else if (command == "row" || command == "pick") {
+        std::string number;
+        int first = -1, second = -1;
+        in >> number >> first >> second;
+        auto e = element(number);
+        if (!e) return true;
+        auto view = e->view.lock();
+        if (command == "row") {
+            if (auto list = std::dynamic_pointer_cast<ListView>(view))
+                report(Interaction::tapRow(list, {first, second}));
+            else
+                fail("#" + number + " is no table or collection");
+        } else if (auto picker = std::dynamic_pointer_cast<PickerView>(view)) {
+            report(Interaction::pick(picker, second, first));
+        } else {
+            fail("#" + number + " is no picker");
         }
     } else if (command == "alert") {
         std::string number;

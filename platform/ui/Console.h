@@ -12,7 +12,7 @@ class Window;
 
 // A person's console onto the window: after each command it prints the window description
 // with the interactive elements numbered, and the commands act on those numbers.
-//   tap N | type N TEXT | alert N | back | menu | net on|off | advance SECONDS | dump | help | quit
+//   tap N | type N TEXT | row N SECTION ROW | pick N COMPONENT ROW | alert N | back | menu | net on|off | advance SECONDS | dump | help | quit
 // The run loop is pumped after every command; "advance" moves the (manual) app clock.
 class Console {
 public:

@@ -4,6 +4,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/DropDown.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/RefreshControl.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
@@ -57,6 +64,25 @@ std::shared_ptr<ViewController> descend(std::shared_ptr<ViewController> vc) {
     return vc;
 }
 
+// A tap reaches the deepest one-tap recogniser on the view or an ancestor (a control keeps
+// its own taps from its ancestors' recognisers). Answers whether the recogniser cancels the
+// view's own handling of the touch.
+bool deliverToTapRecognizer(View& view) {
+    bool control = dynamic_cast<Control*>(&view) != nullptr;
+    for (auto v = view.shared_from_this(); v; v = v->superview()) {
+        if (v.get() != &view && control) break;
+        for (auto& r : v->gestureRecognizers()) {
+            auto tap = std::dynamic_pointer_cast<TapGestureRecognizer>(r);
+            if (!tap || !tap->isEnabled() || tap->numberOfTapsRequired() != 1 || tap->numberOfTouchesRequired() != 1)
+                continue;
+            Rect f = view.frameInWindow(), in = v->frameInWindow();
+            if (!tap->perform({f.midX() - in.x(), f.midY() - in.y()})) continue;
+            return tap->cancelsTouchesInView();
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Window> Interaction::keyWindow() { return Application::shared()->keyWindow(); }
@@ -84,8 +110,67 @@ std::optional<std::string> Interaction::tapBlocker(const View& view) {
 InteractionResult Interaction::tap(const std::shared_ptr<View>& view) {
     if (!view) return InteractionResult::refused("no view");
     if (auto why = tapBlocker(*view)) return InteractionResult::refused(*why);
-    view->performTap();
+    if (!deliverToTapRecognizer(*view)) view->performTap();
     return InteractionResult::success();
+}
+
+InteractionResult Interaction::tapRow(const std::shared_ptr<ListView>& list, IndexPath path) {
+    if (!list) return InteractionResult::refused("no list");
+    if (auto why = tapBlocker(*list)) return InteractionResult::refused(*why);
+    auto name = std::to_string(path.section) + "." + std::to_string(path.row);
+    if (path.section < 0 || path.section >= list->numberOfSections() || path.row < 0 ||
+        path.row >= list->numberOfItems(path.section))
+        return InteractionResult::refused("no row " + name);
+    list->realisedPaths();
+    std::shared_ptr<View> cell;
+    for (auto& v : list->subviews())
+        if (auto p = list->indexPathForCell(*v); p && *p == path) cell = v;
+    if (!cell) return InteractionResult::refused("row " + name + " is not on screen");
+    if (cell->isHidden() || !cell->isUserInteractionEnabled()) return InteractionResult::refused("row " + name + " takes no taps");
+    if (deliverToTapRecognizer(*cell)) return InteractionResult::success();
+    if (!list->selectByUser(path)) return InteractionResult::refused("the list takes no selection");
+    return InteractionResult::success();
+}
+
+InteractionResult Interaction::scrollTo(const std::shared_ptr<ScrollView>& view, double x, double y) {
+    if (!view) return InteractionResult::refused("no scroll view");
+    if (auto why = tapBlocker(*view)) return InteractionResult::refused(*why);
+    Point target{x, y};
+    if (auto list = std::dynamic_pointer_cast<ListView>(view)) target = list->clampedOffset(target);
+    if (!view->dragTo(target)) return InteractionResult::refused("scrolling is off");
+    return InteractionResult::success();
+}
+
+InteractionResult Interaction::pullToRefresh(const std::shared_ptr<ScrollView>& view) {
+    if (!view) return InteractionResult::refused("no scroll view");
+    if (auto why = tapBlocker(*view)) return InteractionResult::refused(*why);
+    auto control = RefreshControl::of(*view);
+    if (!control) return InteractionResult::refused("no refresh control");
+    if (!view->isScrollEnabled()) return InteractionResult::refused("scrolling is off");
+    if (!control->pull()) return InteractionResult::refused(control->isRefreshing() ? "already refreshing" : "disabled");
+    return InteractionResult::success();
+}
+
+InteractionResult Interaction::pick(const std::shared_ptr<PickerView>& picker, int row, int component) {
+    if (!picker) return InteractionResult::refused("no picker");
+    if (auto why = tapBlocker(*picker)) return InteractionResult::refused(*why);
+    if (!picker->pick(row, component))
+        return InteractionResult::refused("no row " + std::to_string(row) + " in component " + std::to_string(component));
+    return InteractionResult::success();
+}
+
+InteractionResult Interaction::pickDate(const std::shared_ptr<DatePicker>& picker, double seconds) {
+    if (!picker) return InteractionResult::refused("no date picker");
+    if (auto why = tapBlocker(*picker)) return InteractionResult::refused(*why);
+    bool ok = picker->datePickerMode() == DatePicker::Mode::CountDownTimer ? picker->pickDuration(seconds)
+                                                                           : picker->pick(platform::Date(seconds));
+    return ok ? InteractionResult::success() : InteractionResult::refused("disabled");
+}
+
+InteractionResult Interaction::chooseDropDown(const std::shared_ptr<DropDown>& dropDown, int index) {
+    if (!dropDown) return InteractionResult::refused("no drop-down");
+    if (!dropDown->isShowing()) return InteractionResult::refused("the drop-down is not showing");
+    return tapRow(std::static_pointer_cast<ListView>(dropDown->tableView().shared_from_this()), {0, index});
 }
 
 std::vector<std::shared_ptr<NavigationController>> Interaction::visibleNavigationControllers(

@@ -11,6 +11,12 @@ namespace platform::ui {
 
 class AlertController;
 class BarButtonItem;
+class DatePicker;
+class DropDown;
+class ListView;
+class PickerView;
+class ScrollView;
+struct IndexPath;
 class NavigationController;
 class TextField;
 class TextView;
@@ -46,6 +52,18 @@ public:
     static InteractionResult type(const std::shared_ptr<TextField>& field, const std::string& text);
     static InteractionResult type(const std::shared_ptr<TextView>& view, const std::string& text);
     static InteractionResult pressReturn(const std::shared_ptr<TextField>& field);
+
+    // A tap on a visible row of a table or item of a collection: through the delegate's
+    // will/did select hooks. Refused when the row is outside the visible bounds.
+    static InteractionResult tapRow(const std::shared_ptr<ListView>& list, IndexPath path);
+    // A drag of a scroll view (tables and collections included) to `y`, clamped to the content.
+    static InteractionResult scrollTo(const std::shared_ptr<ScrollView>& view, double x, double y);
+    // A pull on a scroll view with a refresh control.
+    static InteractionResult pullToRefresh(const std::shared_ptr<ScrollView>& view);
+    static InteractionResult pick(const std::shared_ptr<PickerView>& picker, int row, int component);
+    // `seconds` since the reference date.
+    static InteractionResult pickDate(const std::shared_ptr<DatePicker>& picker, double seconds);
+    static InteractionResult chooseDropDown(const std::shared_ptr<DropDown>& dropDown, int index);
 
     // The alert or action sheet on top of the key window.
     static std::shared_ptr<AlertController> topAlert(std::shared_ptr<Window> window = nullptr);

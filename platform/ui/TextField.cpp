@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
 
@@ -39,12 +40,14 @@ bool TextField::becomeFirstResponder() {
     if (!canBecomeFirstResponder() || !window()) return false;
     auto self = std::static_pointer_cast<TextField>(shared_from_this());
     if (auto d = delegate(); d && !d->textFieldShouldBeginEditing(*self)) return false;
+    Keyboard::Switch keyboard(*self);
     if (!View::becomeFirstResponder()) return false;
     editing_ = true;
     if (clearsOnBegin_) text_.clear();
     if (auto d = delegate()) d->textFieldDidBeginEditing(*self);
     sendActions(ControlEvent::EditingDidBegin);
     postNotification(*self, "UITextFieldTextDidBeginEditingNotification");
+    keyboard.began();
     return true;
 }
 
@@ -70,6 +73,7 @@ void TextField::endEditingNow() {
     if (auto d = delegate()) d->textFieldDidEndEditing(*self);
     sendActions(ControlEvent::EditingDidEnd);
     postNotification(*self, "UITextFieldTextDidEndEditingNotification");
+    Keyboard::ended(*self);
 }
 
 void TextField::setEnabled(bool enabled) {

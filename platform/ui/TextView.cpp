@@ -1,6 +1,7 @@
 #include "platform/ui/TextView.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 
 namespace platform::ui {
@@ -27,10 +28,12 @@ bool TextView::becomeFirstResponder() {
     if (!canBecomeFirstResponder() || !window()) return false;
     auto self = std::static_pointer_cast<TextView>(shared_from_this());
     if (auto d = delegate(); d && !d->textViewShouldBeginEditing(*self)) return false;
+    Keyboard::Switch keyboard(*self);
     if (!View::becomeFirstResponder()) return false;
     editing_ = true;
     if (auto d = delegate()) d->textViewDidBeginEditing(*self);
     NotificationCenter::defaultCenter().post("UITextViewTextDidBeginEditingNotification", self);
+    keyboard.began();
     return true;
 }
 
@@ -55,6 +58,7 @@ void TextView::endEditingNow() {
     editing_ = false;
     if (auto d = delegate()) d->textViewDidEndEditing(*self);
     NotificationCenter::defaultCenter().post("UITextViewTextDidEndEditingNotification", self);
+    Keyboard::ended(*self);
 }
 
 bool TextView::change(TextRange range, const std::string& replacement) {

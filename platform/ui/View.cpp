@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/RunLoop.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/TypeName.h"
@@ -230,6 +231,21 @@ std::shared_ptr<LayoutConstraint> View::constraintWithIdentifier(const std::stri
     for (const auto& v : subviews_)
         if (auto c = v->constraintWithIdentifier(identifier)) return c;
     return nullptr;
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    if (!recognizer) return;
+    if (auto old = recognizer->view(); old && old.get() != this) old->removeGestureRecognizer(recognizer);
+    if (std::find(recognizers_.begin(), recognizers_.end(), recognizer) == recognizers_.end())
+        recognizers_.push_back(recognizer);
+    recognizer->view_ = weak_from_this();
+}
+
+void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    auto it = std::find(recognizers_.begin(), recognizers_.end(), recognizer);
+    if (it == recognizers_.end()) return;
+    recognizers_.erase(it);
+    recognizer->view_.reset();
 }
 
 bool View::becomeFirstResponder() {

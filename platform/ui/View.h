@@ -10,6 +10,7 @@
 
 namespace platform::ui {
 
+class GestureRecognizer;
 class LayoutConstraint;
 class ViewController;
 class Window;
@@ -134,6 +135,11 @@ public:
     // Resigns the first responder inside this view's subtree; `force` ignores a refusal.
     bool endEditing(bool force);
 
+    // Gesture recognisers attached to this view (a recogniser is in one view at a time).
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+
     // Called once a storyboard or nib has built the view and wired its outlets.
     virtual void awakeFromNib() {}
     virtual void didMoveToSuperview() {}
@@ -195,6 +201,7 @@ private:
     std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
     bool translatesMask_ = true;
     unsigned autoresizingMask_ = 0;
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
 };
 
 }  // namespace platform::ui

@@ -5,6 +5,12 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/DropDown.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/KeyboardControls.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
@@ -64,6 +70,70 @@ std::string UiDriver::tapRefused(const std::shared_ptr<ui::View>& view) {
 
 std::string UiDriver::swipeSideMenuRefused(ui::SideMenuState target) {
     return expectRefused(ui::Interaction::swipeSideMenu(target), "side menu swipe");
+}
+
+bool UiDriver::tapRow(const std::shared_ptr<ui::ListView>& list, ui::IndexPath path) {
+    return expectOk(ui::Interaction::tapRow(list, path),
+                    "tap on row " + std::to_string(path.section) + "." + std::to_string(path.row));
+}
+
+std::string UiDriver::tapRowRefused(const std::shared_ptr<ui::ListView>& list, ui::IndexPath path) {
+    return expectRefused(ui::Interaction::tapRow(list, path),
+                         "tap on row " + std::to_string(path.section) + "." + std::to_string(path.row));
+}
+
+bool UiDriver::scrollTo(const std::shared_ptr<ui::ScrollView>& view, double y) {
+    double x = view ? view->contentOffset().x : 0;
+    return expectOk(ui::Interaction::scrollTo(view, x, y), "scroll to " + std::to_string(y));
+}
+
+bool UiDriver::pullToRefresh(const std::shared_ptr<ui::ScrollView>& view) {
+    return expectOk(ui::Interaction::pullToRefresh(view), "pull to refresh");
+}
+
+bool UiDriver::pick(const std::shared_ptr<ui::PickerView>& picker, int row, int component) {
+    return expectOk(ui::Interaction::pick(picker, row, component), "picking row " + std::to_string(row));
+}
+
+bool UiDriver::pickDate(const std::shared_ptr<ui::DatePicker>& picker, Date date) {
+    return expectOk(ui::Interaction::pickDate(picker, date.timeIntervalSinceReferenceDate()), "picking a date");
+}
+
+bool UiDriver::chooseDropDown(const std::shared_ptr<ui::DropDown>& dropDown, int index) {
+    return expectOk(ui::Interaction::chooseDropDown(dropDown, index), "drop-down entry " + std::to_string(index));
+}
+
+bool UiDriver::keyboardNext(const std::shared_ptr<ui::KeyboardControls>& controls) {
+    bool ok = controls && controls->next();
+    if (!ok) ADD_FAILURE() << "the keyboard bar's next was refused";
+    return ok;
+}
+
+bool UiDriver::keyboardPrevious(const std::shared_ptr<ui::KeyboardControls>& controls) {
+    bool ok = controls && controls->previous();
+    if (!ok) ADD_FAILURE() << "the keyboard bar's previous was refused";
+    return ok;
+}
+
+bool UiDriver::keyboardDone(const std::shared_ptr<ui::KeyboardControls>& controls) {
+    bool ok = controls && controls->done();
+    if (!ok) ADD_FAILURE() << "the keyboard bar's done was refused";
+    return ok;
+}
+
+bool UiDriver::performGesture(const std::shared_ptr<ui::GestureRecognizer>& recognizer, ui::Point location) {
+    auto view = recognizer ? recognizer->view() : nullptr;
+    if (!view) {
+        ADD_FAILURE() << "the gesture recogniser is in no view";
+        return false;
+    }
+    if (auto why = ui::Interaction::tapBlocker(*view)) {
+        ADD_FAILURE() << "gesture refused: " << *why;
+        return false;
+    }
+    bool ok = recognizer->perform(location);
+    if (!ok) ADD_FAILURE() << "the gesture was not recognised";
+    return ok;
 }
 
 void UiDriver::settle() { RunLoop::main().pump(); }

@@ -3,12 +3,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/Date.h"
+#include "platform/ui/Geometry.h"
+
 #include "platform/ui/Description.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ViewFinder.h"
 
 namespace platform::ui {
 class BarButtonItem;
+class DatePicker;
+class DropDown;
+class GestureRecognizer;
+class KeyboardControls;
+class ListView;
+class PickerView;
+class ScrollView;
+struct IndexPath;
 class TextField;
 class TextView;
 class View;
@@ -51,6 +62,23 @@ public:
     bool back();
     bool toggleSideMenu();
     bool swipeSideMenu(ui::SideMenuState target);
+
+    // Lists and pickers.
+    bool tapRow(const std::shared_ptr<ui::ListView>& list, ui::IndexPath path);
+    std::string tapRowRefused(const std::shared_ptr<ui::ListView>& list, ui::IndexPath path);
+    // A drag to the content offset y (clamped to the content for tables and collections).
+    bool scrollTo(const std::shared_ptr<ui::ScrollView>& view, double y);
+    bool pullToRefresh(const std::shared_ptr<ui::ScrollView>& view);
+    bool pick(const std::shared_ptr<ui::PickerView>& picker, int row, int component = 0);
+    bool pickDate(const std::shared_ptr<ui::DatePicker>& picker, Date date);
+    bool chooseDropDown(const std::shared_ptr<ui::DropDown>& dropDown, int index);
+    // The bar above the keyboard.
+    bool keyboardNext(const std::shared_ptr<ui::KeyboardControls>& controls);
+    bool keyboardPrevious(const std::shared_ptr<ui::KeyboardControls>& controls);
+    bool keyboardDone(const std::shared_ptr<ui::KeyboardControls>& controls);
+    // A recognised gesture at a point of the recogniser's view (tap, long press, swipe right...;
+    // pans, pinches and rotations through their own perform functions).
+    bool performGesture(const std::shared_ptr<ui::GestureRecognizer>& recognizer, ui::Point location = {});
 
     std::string tapRefused(const std::shared_ptr<ui::View>& view);
     std::string swipeSideMenuRefused(ui::SideMenuState target);

@@ -1,0 +1,39 @@
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform::ui {
+
+std::shared_ptr<Slider> Slider::create(Rect frame) { return std::make_shared<Slider>(frame); }
+
+void Slider::setValue(double value, bool) { value_ = std::clamp(value, min_, std::max(min_, max_)); }
+
+void Slider::setMinimumValue(double v) {
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    setValue(value_);
+}
+
+void Slider::setMaximumValue(double v) {
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    setValue(value_);
+}
+
+bool Slider::slideTo(double value) {
+    double before = value_;
+    setValue(value);
+    if (value_ == before) return false;
+    sendActions(ControlEvent::ValueChanged);
+    return true;
+}
+
+void Slider::describeProperties(std::vector<std::string>& out) const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "value=%g range=%g-%g", value_, min_, max_);
+    out.push_back(buf);
+    Control::describeProperties(out);
+}
+
+}  // namespace platform::ui
