@@ -111,19 +111,10 @@ DateFormatter::DateFormatter() : impl_(std::make_unique<Impl>()) {}
 
 DateFormatter::~DateFormatter() = default;
 
-DateFormatter::DateFormatter(const DateFormatter& other) {
-    std::lock_guard lock(other.impl_->mutex);
-    impl_ = std::make_unique<Impl>(*other.impl_);
-}
+DateFormatter::DateFormatter(const DateFormatter& other) : impl_(icu_support::lockedCopy(*other.impl_)) {}
 
 DateFormatter& DateFormatter::operator=(const DateFormatter& other) {
-    if (this == &other) return *this;
-    std::unique_ptr<Impl> copy;
-    {
-        std::lock_guard lock(other.impl_->mutex);
-        copy = std::make_unique<Impl>(*other.impl_);
-    }
-    impl_ = std::move(copy);
+    if (this != &other) impl_ = icu_support::lockedCopy(*other.impl_);
     return *this;
 }
 

@@ -3,6 +3,7 @@
 // Internal to the platform library: include only from .cpp files (pulls in ICU).
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,12 @@ std::unique_ptr<icu::TimeZone> icuTimeZone(const TimeZone& zone);
 
 // A Gregorian calendar in `zone` with the week rules of `locale`, never ICU's defaults.
 std::unique_ptr<icu::Calendar> gregorianCalendar(const TimeZone& zone, const Locale& locale);
+
+// A copy of a formatter's state taken under its lock, for the copyable formatter classes.
+template <class Impl>
+std::unique_ptr<Impl> lockedCopy(Impl& impl) {
+    std::lock_guard lock(impl.mutex);
+    return std::make_unique<Impl>(impl);
+}
 
 }  // namespace platform::icu_support

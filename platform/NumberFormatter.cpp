@@ -83,19 +83,10 @@ NumberFormatter::NumberFormatter() : impl_(std::make_unique<Impl>()) {}
 
 NumberFormatter::~NumberFormatter() = default;
 
-NumberFormatter::NumberFormatter(const NumberFormatter& other) {
-    std::lock_guard lock(other.impl_->mutex);
-    impl_ = std::make_unique<Impl>(*other.impl_);
-}
+NumberFormatter::NumberFormatter(const NumberFormatter& other) : impl_(icu_support::lockedCopy(*other.impl_)) {}
 
 NumberFormatter& NumberFormatter::operator=(const NumberFormatter& other) {
-    if (this == &other) return *this;
-    std::unique_ptr<Impl> copy;
-    {
-        std::lock_guard lock(other.impl_->mutex);
-        copy = std::make_unique<Impl>(*other.impl_);
-    }
-    impl_ = std::move(copy);
+    if (this != &other) impl_ = icu_support::lockedCopy(*other.impl_);
     return *this;
 }
 
