@@ -1,0 +1,398 @@
+// The request classes of the order, report, text, authentication, settings, communication and
+// common-components services against the fake back office: where each goes, the body it sends,
+// how its reply lands in its result, and how its faults reach errorText.
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/core/AppDelegate.h"
+#include "app/core/CoreDataHelper.h"
+#include "app/core/DebugLog.h"
+#include "app/core/soap/AuthenticationRequests.h"
+#include "app/core/soap/CommonComponentsRequests.h"
+#include "app/core/soap/CommunicationRequests.h"
+#include "app/core/soap/ReportRequests.h"
+#include "app/core/soap/ServiceOrderRequests.h"
+#include "app/core/soap/SettingsRequests.h"
+#include "app/core/soap/TextRequests.h"
+#include "tests/support/FakeBackOffice.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/TestCase.h"
+
+namespace back_office_requests_test {
+
+using corvanta::AppDelegate;
+using corvanta::BaseDO;
+using platform::Value;
+using platform::testing::FakeBackOffice;
+
+constexpr const char* kArrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
+constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kDataContracts = "http://schemas.datacontract.org/2004/07/Corvanta.";
+
+// The app's string tables from a fixture, so that localised and unchanged texts differ.
+class ScopedTexts {
+public:
+    ScopedTexts() {
+        if (const char* old = std::getenv("CORVANTA_RESOURCES")) previous_ = old;
+        setenv("CORVANTA_RESOURCES", (std::string(CORVANTA_FIXTURES_DIR) + "/app/request-texts").c_str(), 1);
+    }
+    ~ScopedTexts() {
+        if (previous_) {
+            setenv("CORVANTA_RESOURCES", previous_->c_str(), 1);
+        } else {
+            unsetenv("CORVANTA_RESOURCES");
+        }
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+class BackOfficeRequests : public platform::testing::TestCase {
+protected:
+    BackOfficeRequests() {
+        corvanta::CoreDataHelper::makeAndSaveSetting_IfNotDone();
+        auto app = AppDelegate::shared();
+        app->isloggedin = true;
+        app->emp = corvanta::Employee::create(
+            {{"AccessToken", Value("tok-123")}, {"Company", Value("100")}, {"EmployeeNo", Value("E7")}});
+        app->settings->setDict({{"LoadTPOCountMobile", Value("1")}});
+        corvanta::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
+    }
+
+    // Sends with the stored address set to the fake and waits for the completion.
+    ::testing::AssertionResult send(const std::shared_ptr<BaseDO>& request) {
+        int callbacks = 0;
+        request->queryTheServer([&callbacks](const std::shared_ptr<BaseDO>&) { ++callbacks; });
+        return platform::testing::pumpUntil([&] { return callbacks > 0; }, 5, "completion");
+    }
+
+    void storeBaseURL(const std::string& url) { corvanta::CoreDataHelper::saveThisBaseURLString(url); }
+
+    ScopedTexts texts;
+    FakeBackOffice backOffice;
+    std::vector<std::string> log;
+};
+
+// A request made ready to send, and how to read its result back as one value.
+struct Prepared {
+    std::shared_ptr<BaseDO> request;
+    std::function<Value()> result;
+};
+
+template <class R>
+Prepared prepared(std::shared_ptr<R> request, Value R::*member) {
+    return {request, [request, member] { return (*request).*member; }};
+}
+template <class R>
+Prepared prepared(std::shared_ptr<R> request, std::string R::*member) {
+    return {request, [request, member] { return Value((*request).*member); }};
+}
+
+TEST_F(BackOfficeRequests, EachRequestSendsItsBodyAndReadsItsResult) {
+    struct Case {
+        const char* name;
+        std::function<Prepared()> make;
+        std::string action;
+        std::string path;
+        std::string bodyPart;   // a telling stretch of the body as sent
+        std::string resultXml;  // what <Op>Result holds
+        Value expected;
+    };
+    const std::string stored = backOffice.baseUrl();
+    const std::vector<Case> cases = {
+        {"paged orders of a technician",
+         [] {
+             auto r = corvanta::GetPagedAssignedPlusAllOrderDetails::create();
+             r->empobj = "<d4p1:EmployeeNo><![CDATA[E9]]></d4p1:EmployeeNo>";
+             r->company = "100", r->serviceCenter = "SC1", r->pageIndex = "1", r->pageSize = "20";
+             r->orderBy = "ServiceOrderNo DESC, ServiceOrderSegmentNo DESC";
+             r->showAllOrders = true;
+             return prepared(r, &corvanta::GetPagedAssignedPlusAllOrderDetails::ordersarray);
+         },
+         "IServiceOrder/GetPagedAssignedPlusAllOrderDetails", "/ServiceManager/ServiceOrderService.svc",
+         std::string("<employee xmlns:d4p1=\"") + kDataContracts + "OrganisationManager.DataContracts\" xmlns:i=\"" +
+             kSchemaInstance + "\"><d4p1:EmployeeNo><![CDATA[E9]]></d4p1:EmployeeNo></employee>"
+             "<companyName><![CDATA[100]]></companyName><serviceCenter><![CDATA[SC1]]></serviceCenter>"
+             "<pageIndex><![CDATA[1]]></pageIndex><pageSize><![CDATA[20]]></pageSize>"
+             "<orderBy><![CDATA[ServiceOrderNo DESC, ServiceOrderSegmentNo DESC]]></orderBy>"
+             "<searchKey><![CDATA[]]></searchKey><loadImageCount><![CDATA[0]]></loadImageCount>"
+             "<loadTPOCount><![CDATA[1]]></loadTPOCount><showAllOrders><![CDATA[1]]></showAllOrders>"
+             "<loggedInEmployeeNo><![CDATA[E7]]></loggedInEmployeeNo></GetPagedAssignedPlusAllOrderDetails>",
+         "<ServiceOrder><ServiceOrderNo>SO1</ServiceOrderNo></ServiceOrder>"
+         "<ServiceOrder><ServiceOrderNo>SO2</ServiceOrderNo></ServiceOrder>",
+         Value::list({Value::dictionary({{"ServiceOrderNo", "SO1"}}), Value::dictionary({{"ServiceOrderNo", "SO2"}})})},
+        {"order defaults",
+         [] {
+             auto r = corvanta::GetSODefaultParameters::create();
+             r->employeeNo = "E7", r->company = "100", r->serviceCenter = "SC1", r->dataLanguage = "D";
+             return prepared(r, &corvanta::GetSODefaultParameters::responseDict);
+         },
+         "IServiceOrder/GetSODefaultParameters", "/ServiceManager/ServiceOrderService.svc",
+         "<GetSODefaultParameters xmlns=\"http://tempuri.org/\"><accesstoken><![CDATA[tok-123]]></accesstoken>"
+         "<employeeNo><![CDATA[E7]]></employeeNo><company><![CDATA[100]]></company>"
+         "<serviceCenter><![CDATA[SC1]]></serviceCenter><DataLanguage><![CDATA[D]]></DataLanguage>"
+         "</GetSODefaultParameters>",
+         "<OrderType>ZS01</OrderType><Priority>3</Priority>",
+         Value::dictionary({{"OrderType", "ZS01"}, {"Priority", "3"}})},
+        {"grid column order, empty result is success",
+         [] {
+             auto r = corvanta::SaveSegmentGridColumnOrderMobile::create();
+             r->employeeNo = "E7", r->company = "100";
+             r->gridColumnsData = corvanta::SaveSegmentGridColumnOrderMobile::gridColumns({
+                 Value::dictionary({{"ColumnName", "SONo"}, {"ColumnOrder", "2"}, {"ColumnValue", "Order"},
+                                    {"Company", "100"}, {"EmployeeNo", "E7"}, {"Visibility", " true"}}),
+                 Value::dictionary({{"ColumnName", "City"}, {"ColumnOrder", "x"}, {"Visibility", "false"}}),
+             });
+             return prepared(r, &corvanta::SaveSegmentGridColumnOrderMobile::stringresponse);
+         },
+         "IServiceOrder/SaveSegmentGridColumnOrderMobile", "/ServiceManager/ServiceOrderService.svc",
+         std::string("<gridColumns xmlns:d4p2=\"") + kDataContracts + "CorvantaManager.DataContracts\" xmlns:i=\"" +
+             kSchemaInstance + "\"><d4p2:CustomizeGridColumn><d4p2:ColumnName><![CDATA[SONo]]></d4p2:ColumnName>"
+             "<d4p2:ColumnOrder><![CDATA[2]]></d4p2:ColumnOrder><d4p2:ColumnValue><![CDATA[Order]]></d4p2:ColumnValue>"
+             "<d4p2:Company><![CDATA[100]]></d4p2:Company><d4p2:EmployeeNo><![CDATA[E7]]></d4p2:EmployeeNo>"
+             "<d4p2:Visibility><![CDATA[1]]></d4p2:Visibility></d4p2:CustomizeGridColumn>"
+             "<d4p2:CustomizeGridColumn><d4p2:ColumnName><![CDATA[City]]></d4p2:ColumnName>"
+             "<d4p2:ColumnOrder><![CDATA[0]]></d4p2:ColumnOrder><d4p2:ColumnValue><![CDATA[]]></d4p2:ColumnValue>"
+             "<d4p2:Company><![CDATA[]]></d4p2:Company><d4p2:EmployeeNo><![CDATA[]]></d4p2:EmployeeNo>"
+             "<d4p2:Visibility><![CDATA[0]]></d4p2:Visibility></d4p2:CustomizeGridColumn></gridColumns>",
+         "", Value("")},
+        {"alarm codes",
+         [] {
+             auto r = corvanta::AlarmCodes::create();
+             r->company = "100", r->so = "SO1", r->sos = "10", r->employeeNo = "E7";
+             return prepared(r, &corvanta::AlarmCodes::responseData);
+         },
+         "IServiceOrder/GetAlarmDetails", "/ServiceManager/ServiceOrderService.svc",
+         "<company><![CDATA[100]]></company><SO><![CDATA[SO1]]></SO><SOS><![CDATA[10]]></SOS>"
+         "<employeeNo><![CDATA[E7]]></employeeNo></GetAlarmDetails>",
+         "<Alarm><Code> A1 </Code><Text/></Alarm><Alarm><Code>B2</Code><Text>Overheat</Text></Alarm>",
+         Value::list({Value::dictionary({{"Code", "A1"}, {"Text", ""}}),
+                      Value::dictionary({{"Code", "B2"}, {"Text", "Overheat"}})})},
+        {"sign-off report filter",
+         [] {
+             auto r = corvanta::GetSignOffReportFilter::create();
+             r->serviceOrder = "SO1", r->segNo = "10", r->company = "100", r->empNo = "E7";
+             return prepared(r, &corvanta::GetSignOffReportFilter::arrResponse);
+         },
+         "IReportService/getSignOffReportFilter", "/ReportManager/ReportService.svc",
+         "<getSignOffReportFilter xmlns=\"http://tempuri.org/\"><accesstoken><![CDATA[tok-123]]></accesstoken>"
+         "<SO><![CDATA[SO1]]></SO><SOS><![CDATA[10]]></SOS><Company><![CDATA[100]]></Company>"
+         "<Emp><![CDATA[E7]]></Emp></getSignOffReportFilter>",
+         "<Filter><Name>Parts</Name></Filter>", Value::list({Value::dictionary({{"Name", "Parts"}})})},
+        {"equipment text",
+         [] {
+             auto r = corvanta::GetEquipmentText::create();
+             r->company = "100", r->unitNo = "U-1", r->cultureID = "ja-JP", r->employeeNo = "E7";
+             return prepared(r, &corvanta::GetEquipmentText::stringresponse);
+         },
+         "IServiceText/GetEquipmentText", "/ServiceText/ServiceTextService.svc",
+         "<Company><![CDATA[100]]></Company><UnitNo><![CDATA[U-1]]></UnitNo><CultureID><![CDATA[ja-JP]]></CultureID>"
+         "<EmployeeNo><![CDATA[E7]]></EmployeeNo></GetEquipmentText>",
+         "Hydraulik prüfen &amp; nachfüllen", Value("Hydraulik prüfen & nachfüllen")},
+        {"segment texts saved",
+         [] {
+             auto r = corvanta::SetText::create();
+             r->text = corvanta::SetText::textFragment(Value::dictionary({
+                 {"EmployeeNo", "E7"}, {"Language", "de-DE"}, {"SONo", "SO1"}, {"SOSegmentNo", "10"},
+                 {"CauseText", "  Leck am Ventil\n\n"}, {"isCauseEdit", "true"},
+                 {"ComplaintText", "unchanged"}, {"isComplaintEdit", "false"}, {"UpdateStatus", "0"},
+             }));
+             r->companyNo = "100", r->employeeNo = "E7";
+             return prepared(r, &corvanta::SetText::stringresponse);
+         },
+         "IServiceText/SetText", "/ServiceText/ServiceTextService.svc",
+         std::string("<text xmlns:d4p1=\"") + kDataContracts + "ServiceText.DataContracts\" xmlns:i=\"" +
+             kSchemaInstance + "\"><d4p1:EmployeeNo><![CDATA[E7]]></d4p1:EmployeeNo>"
+             "<d4p1:Language><![CDATA[de-DE]]></d4p1:Language><d4p1:SONo><![CDATA[SO1]]></d4p1:SONo>"
+             "<d4p1:SOSegmentNo><![CDATA[10]]></d4p1:SOSegmentNo><d4p1:CauseText><![CDATA[Leck am Ventil]]></d4p1:CauseText>"
+             "<d4p1:isCauseEdit><![CDATA[true]]></d4p1:isCauseEdit><d4p1:isComplaintEdit><![CDATA[false]]></d4p1:isComplaintEdit>"
+             "<d4p1:isCorrectionEdit><![CDATA[]]></d4p1:isCorrectionEdit><d4p1:isCoverageEdit><![CDATA[]]></d4p1:isCoverageEdit>"
+             "<d4p1:isGeneralEdit><![CDATA[]]></d4p1:isGeneralEdit></text>"
+             "<companyNo><![CDATA[100]]></companyNo><employeeNo><![CDATA[E7]]></employeeNo></SetText>",
+         "true", Value("Texts saved.")},
+        {"segment texts answered in other letter case are not saved",
+         [] {
+             auto r = corvanta::SetText::create();
+             return prepared(r, &corvanta::SetText::stringresponse);
+         },
+         "IServiceText/SetText", "/ServiceText/ServiceTextService.svc", "<text xmlns:d4p1=", "True",
+         Value("The reply could not be read.")},
+        {"device registration",
+         [] {
+             AppDelegate::shared()->isADUser = "";
+             auto r = corvanta::SavePushData::create();
+             r->devicetoken = "dev-tok", r->empid = "E7", r->flag = "true";
+             r->company = corvanta::SavePushData::companyFragment({Value("100"), Value("200")});
+             r->model = "Desktop", r->osversion = "Linux 6.1", r->moreinfo = "1920x1080(pixels) 1920x1080(logical)";
+             return Prepared{r, [] { return Value(); }};
+         },
+         "IAuthentication/SaveDeviceDetails", "/OrganisationManager/AuthenticationService.svc",
+         std::string("<EmployeeId><![CDATA[E7]]></EmployeeId><Company xmlns:d4p1=\"") + kArrays + "\" xmlns:i=\"" +
+             kSchemaInstance + "\"><d4p1:string><![CDATA[100]]></d4p1:string><d4p1:string><![CDATA[200]]></d4p1:string>"
+             "</Company><DeviceType><![CDATA[ios]]></DeviceType><status><![CDATA[true]]></status>"
+             "<VoipDeviceToken><![CDATA[]]></VoipDeviceToken><Model><![CDATA[Desktop]]></Model>",
+         "<Ignored>1</Ignored>", Value()},
+        {"device registration under directory sign-in",
+         [] {
+             AppDelegate::shared()->isADUser = "azuread";
+             auto r = corvanta::SavePushData::create();
+             r->company = corvanta::SavePushData::companyFragment({Value("200"), Value("300")});
+             return Prepared{r, [] { return Value(); }};
+         },
+         "IAuthentication/SaveDeviceDetails", "/OrganisationManager/AuthenticationService.svc",
+         "\"><d4p1:string><![CDATA[100]]></d4p1:string></Company>", "", Value()},
+        {"directory settings from a typed address",
+         [this] {
+             storeBaseURL("http://127.0.0.1:9/");  // nothing listens there
+             auto r = corvanta::GetADData::create();
+             r->settingsBaseURL = backOffice.baseUrl();
+             return Prepared{r, [r] {
+                                 return Value::dictionary({{"isADUser", Value(r->isADUser)},
+                                                           {"appEnvironment", Value(r->appEnvironment)},
+                                                           {"validateBy", Value(r->validateBy)}});
+                             }};
+         },
+         "ISettings/GetADData", "/Settings/SettingsService.svc",
+         "<soap:Body><GetADData xmlns=\"http://tempuri.org/\"></GetADData></soap:Body>",
+         "<KeyValueOfstringstring><Key> ADCheck\t</Key><Value>AzureAD</Value></KeyValueOfstringstring>"
+         "<KeyValueOfstringstring><Key>adcheck</Key><Value>ignored</Value></KeyValueOfstringstring>"
+         "<KeyValueOfstringstring><Key>Environment</Key><Value>QA</Value></KeyValueOfstringstring>"
+         "<KeyValueOfstringstring><Key>ValidateBy</Key><Value>UPN</Value></KeyValueOfstringstring>",
+         Value::dictionary({{"isADUser", "AzureAD"}, {"appEnvironment", "QA"}, {"validateBy", "UPN"}})},
+        {"directory settings with an empty mode",
+         [] {
+             auto r = corvanta::GetADData::create();
+             return prepared(r, &corvanta::GetADData::isADUser);
+         },
+         "ISettings/GetADData", "/Settings/SettingsService.svc", "<GetADData xmlns=",
+         "<KeyValueOfstringstring><Key>ADCheck</Key><Value></Value></KeyValueOfstringstring>", Value("false")},
+        {"cultures",
+         [] { return prepared(corvanta::GetERPCultureID::create(), &corvanta::GetERPCultureID::cultureIDDetails); },
+         "ISettings/GetERPCultureID", "/Settings/SettingsService.svc",
+         "<soap:Body><GetERPCultureID xmlns=\"http://tempuri.org/\"></GetERPCultureID></soap:Body>",
+         "<Culture><CultureID>de-DE</CultureID><ERPCultureID>D</ERPCultureID></Culture>",
+         Value::list({Value::dictionary({{"CultureID", "de-DE"}, {"ERPCultureID", "D"}})})},
+        {"call record",
+         [] {
+             auto r = corvanta::ConnectUsers::create();
+             r->fromEmployeeCode = "E7", r->toEmployeeCode = "E9", r->fromEmployeeName = "Anna";
+             r->toEmployeeName = "Ben", r->communicationType = "video", r->callerDeviceInfo = "ios";
+             r->communicationID = "C1", r->status = "Started", r->company = "100", r->so = "SO1";
+             r->sos = "10", r->startTime = "2025-06-15T10:00:00", r->endTime = "2025-06-15T10:30:00";
+             r->serviceCenter = "SC1";
+             return prepared(r, &corvanta::ConnectUsers::dictResponse);
+         },
+         "ICommunication/ConnectUsers", "/ServiceManager/CommunicationService.svc",
+         "<toEmployeeName><![CDATA[Ben]]></toEmployeeName><CommunicationType><![CDATA[video]]></CommunicationType>"
+         "<CallerDeviceInfo><![CDATA[ios]]></CallerDeviceInfo><ReceiverDeviceInfo><![CDATA[]]></ReceiverDeviceInfo>"
+         "<CommunicationID><![CDATA[C1]]></CommunicationID><Status><![CDATA[Started]]></Status>"
+         "<Company><![CDATA[100]]></Company><ServiceOrder><![CDATA[SO1]]></ServiceOrder>"
+         "<ServiceOrderSeg><![CDATA[10]]></ServiceOrderSeg><EstStartTime><![CDATA[2025-06-15T10:00:00]]></EstStartTime>"
+         "<EstEndTime><![CDATA[2025-06-15T10:30:00]]></EstEndTime><ServiceCenter><![CDATA[SC1]]></ServiceCenter>"
+         "</ConnectUsers>",
+         "<CommunicationID>C1</CommunicationID><Status> Connected </Status>",
+         Value::dictionary({{"CommunicationID", "C1"}, {"Status", "Connected"}})},
+        {"room token, empty result is an empty record",
+         [] {
+             auto r = corvanta::GetATForEmployee::create();
+             r->employeeCode = "E7", r->roomNo = "room-1";
+             return prepared(r, &corvanta::GetATForEmployee::dictResponse);
+         },
+         "ICommunication/GetATForEmployee", "/ServiceManager/CommunicationService.svc",
+         "<accesstoken><![CDATA[tok-123]]></accesstoken><toEmployeeCode><![CDATA[E7]]></toEmployeeCode>"
+         "<RoomName><![CDATA[room-1]]></RoomName></GetATForEmployee>",
+         "", Value(Value::Dictionary{})},
+        {"exception log",
+         [] {
+             auto r = corvanta::LogException::create();
+             r->dictExtraData = {{"screen", Value("Debrief")}};
+             r->exceptionType = "PHImageManager:requestImageForAsset", r->applicationName = "Corvanta_iOS";
+             return prepared(r, &corvanta::LogException::stringresponse);
+         },
+         "ICommonComponents/LogException", "/CommonComponentsManager/CommonComponentService.svc",
+         "<d4p1:Data><KeyValueOfstringstring><Key><![CDATA[screen]]></Key><Value><![CDATA[Debrief]]></Value>"
+         "</KeyValueOfstringstring></d4p1:Data><d4p1:ExceptionType><![CDATA[PHImageManager:requestImageForAsset]]>",
+         "logged", Value("logged")},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeBaseURL(stored);
+        backOffice.reply(c.action, c.resultXml);
+        const std::size_t before = backOffice.server().requestCount();
+        const Prepared p = c.make();
+        ASSERT_TRUE(send(p.request));
+
+        EXPECT_FALSE(p.request->errorText()) << *p.request->errorText();
+        EXPECT_EQ(p.result(), c.expected);
+        ASSERT_EQ(backOffice.server().requestCount(), before + 1);
+        const auto sent = backOffice.server().requests().back();
+        EXPECT_EQ(sent.path, c.path);
+        EXPECT_EQ(sent.header("SOAPAction"), "http://tempuri.org/" + c.action);
+        EXPECT_NE(sent.body.find(c.bodyPart), std::string::npos) << sent.body;
+    }
+}
+
+TEST_F(BackOfficeRequests, FaultsAndUnusableResultsReachErrorText) {
+    const std::string noMessage =
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
+        "<faultcode>s:Server</faultcode></s:Fault></s:Body></s:Envelope>";
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<BaseDO>()> make;
+        std::string action;
+        std::optional<std::string> faultMessage;  // else `raw` with status 500, or an empty result
+        std::string raw;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"defaults fault is localised", [] { return corvanta::GetSODefaultParameters::create(); },
+         "IServiceOrder/GetSODefaultParameters", "NoSuchOrder", "", "The order does not exist."},
+        {"defaults with an empty result fail", [] { return corvanta::GetSODefaultParameters::create(); },
+         "IServiceOrder/GetSODefaultParameters", std::nullopt, "", "The reply could not be read."},
+        {"grid save passes the message unchanged",
+         [] { return corvanta::SaveSegmentGridColumnOrderMobile::create(); },
+         "IServiceOrder/SaveSegmentGridColumnOrderMobile", "NoSuchOrder", "", "NoSuchOrder"},
+        {"alarm-code fault without a message still fails", [] { return corvanta::AlarmCodes::create(); },
+         "IServiceOrder/GetAlarmDetails", std::nullopt, noMessage, "The reply could not be read."},
+        {"device registration fault", [] { return corvanta::SavePushData::create(); },
+         "IAuthentication/SaveDeviceDetails", "NoSuchOrder", "", "The order does not exist."},
+        {"device registration fault without a message still fails", [] { return corvanta::SavePushData::create(); },
+         "IAuthentication/SaveDeviceDetails", std::nullopt, noMessage, "The reply could not be read."},
+        {"equipment text fault that is no key", [] { return corvanta::GetEquipmentText::create(); },
+         "IServiceText/GetEquipmentText", "Unit U-1 unknown", "", "Unit U-1 unknown"},
+        {"directory settings fault", [] { return corvanta::GetADData::create(); }, "ISettings/GetADData",
+         "NoSuchOrder", "", "The order does not exist."},
+        {"room token fault", [] { return corvanta::GetATForEmployee::create(); }, "ICommunication/GetATForEmployee",
+         "NoSuchOrder", "", "The order does not exist."},
+    };
+    storeBaseURL(backOffice.baseUrl());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.faultMessage) {
+            backOffice.fault(c.action, *c.faultMessage);
+        } else if (!c.raw.empty()) {
+            backOffice.rawReply(c.action, 500, c.raw);
+        } else {
+            backOffice.reply(c.action, "");
+        }
+        log.clear();
+        auto request = c.make();
+        ASSERT_TRUE(send(request));
+        EXPECT_EQ(request->errorText(), c.expected);
+        if (c.action == "IAuthentication/SaveDeviceDetails") {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0], "error save SavePushData" + c.faultMessage.value_or(""));
+        }
+    }
+}
+
+}  // namespace back_office_requests_test
