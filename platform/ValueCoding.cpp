@@ -115,7 +115,7 @@ public:
     bool varint(std::uint64_t& v) {
         v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
-            std::uint8_t b;
+            std::uint8_t b = 0;
             if (!byte(b)) return false;
             if (shift == 63 && b > 1) return fail("Number too large");
             v |= static_cast<std::uint64_t>(b & 0x7f) << shift;

@@ -46,6 +46,13 @@ public:
     bool isTravelAtSegmentLevel = false, isDefaultEquipmentAddress = false, isTravelSetupConfigured = false;
     std::string traveltaskcode, traveltaskdesc, travelcostcode, distanceUnit, defaultWeatherUnit;
 
+    // The work running now, as the work-flow operations and the running-work restore left it.
+    bool isStartedTask = false, isSegmentStarted = false, isMealStarted = false, isTravelStarted = false;
+    // The order record of the running work; null when none.
+    platform::Value temparray;
+    // The order records of the order list last loaded.
+    platform::Value::List ordersArray;
+
     // With YES signs the user out: the sign-in flag drops, the employee record and its access
     // token are cleared, then the sign-out hook runs (stored credentials, window root, ...).
     virtual void showSplash(bool show);

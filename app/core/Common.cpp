@@ -4,11 +4,14 @@
 #include <mutex>
 
 #include "app/core/AppDelegate.h"
+#include "app/core/CoreDataHelper.h"
+#include "app/core/LocalizeManager.h"
 #include "app/core/CoreDataStack.h"
 #include "app/core/DebugLog.h"
 #include "app/core/Entities.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Testing.h"
+#include "platform/net/Reachability.h"
 #include "platform/store/Context.h"
 
 namespace corvanta {
@@ -83,6 +86,36 @@ void Common::showAlert(const std::string& title, const std::string& message, con
 void Common::setPresenter(std::shared_ptr<Presenter> p) {
     std::lock_guard lock(screen().mutex);
     screen().presenter = std::move(p);
+}
+
+void Common::isNetworkAvailable(std::function<void(bool)> completion) {
+    platform::DispatchQueue::main()->async([completion = std::move(completion)] {
+        const bool reachable = platform::net::Reachability::forInternet()->isReachable();
+        const bool offlineChosen = CoreDataHelper::getCredentials("appmode").stringValue() == "true";
+        if (completion) completion(reachable && !offlineChosen);
+    });
+}
+
+void Common::Nointernet() {
+    removeLoader();
+    const auto L = [](std::string_view key) { return LocalizeManager::localizedStringForKey(key); };
+    showAlert(L("ATNoInternet"), L("AMNoInternet"), L("AlertButtonTitle1"), "", 1001);
+}
+
+platform::Value Common::getaccessrightsformenu(std::string_view menuCode) {
+    platform::Value rights;
+    if (const auto& emp = AppDelegate::shared()->emp) {
+        auto it = emp->dict().find("AccessRights");
+        if (it != emp->dict().end() && it->second.isList() && !it->second.empty()) rights = it->second;
+    }
+    if (rights.isNull()) rights = CoreDataHelper::getusersettingsfor("accessrights");
+    if (const auto* list = rights.listPtr()) {
+        for (const auto& entry : *list) {
+            const platform::Value& found = entry[menuCode];
+            if (found.isDictionary()) return found;
+        }
+    }
+    return {};
 }
 
 std::string Common::stringtrim(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Date.h"
+#include "platform/Value.h"
 
 namespace corvanta {
 
@@ -41,6 +42,15 @@ public:
     };
     // Dropped at process reset.
     static void setPresenter(std::shared_ptr<Presenter> presenter);
+
+    // On the main queue: YES when the network can be reached and the technician has not chosen
+    // to work offline (stored credential "appmode" "true").
+    static void isNetworkAvailable(std::function<void(bool)> completion);
+    // Takes the busy overlay down and shows the no-internet alert (tag 1001).
+    static void Nointernet();
+    // The signed-in user's access rights of a menu code ("Authorize", "View", ...): from the
+    // employee record, else from the stored user settings; null when the code is not listed.
+    static platform::Value getaccessrightsformenu(std::string_view menuCode);
 
     // Spaces and tabs removed at both ends; line breaks stay.
     static std::string stringtrim(std::string_view text);

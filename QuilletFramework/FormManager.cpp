@@ -1,0 +1,74 @@
+#include "QuilletFramework/FormManager.h"
+
+#include "QuilletFramework/FormRepositoryConfiguration.h"
+#include "platform/DispatchQueue.h"
+#include "platform/Shared.h"
+
+namespace quillet {
+
+namespace {
+
+// An empty store with nothing to send or fetch; answers on the main queue.
+class EmptyService final : public FormManager::Service {
+public:
+    void hasLocalTransactions(const FormRepositoryConfiguration&, FormManager::ResultCompletion completion) override {
+        answer([completion] { completion(false); });
+    }
+    void submitLocalTransactions(const FormRepositoryConfiguration&,
+                                 FormManager::ResultCompletion completion) override {
+        answer([completion] { completion(true); });
+    }
+    void syncOfflineData(const FormRepositoryConfiguration&, FormManager::ResultCompletion completion) override {
+        answer([completion] { completion(true); });
+    }
+    void downloadOfflineData(const FormRepositoryConfiguration&,
+                             FormManager::DownloadCompletion completion) override {
+        answer([completion] { completion(true, 0, std::nullopt); });
+    }
+
+private:
+    static void answer(std::function<void()> work) { platform::DispatchQueue::main()->async(std::move(work)); }
+};
+
+}  // namespace
+
+FormManager::FormManager() : service_(std::make_shared<EmptyService>()) {}
+
+std::shared_ptr<FormManager> FormManager::shared() {
+    return platform::shared<FormManager>();
+}
+
+void FormManager::setFormConfigWithFormRepositoryConfig(std::shared_ptr<FormRepositoryConfiguration> config) {
+    config_ = std::move(config);
+    keyboardHandling_ = true;
+}
+
+const FormRepositoryConfiguration& FormManager::config() const {
+    return config_ ? *config_ : *FormRepositoryConfiguration::shared();
+}
+
+void FormManager::setService(std::shared_ptr<Service> service) {
+    service_ = service ? std::move(service) : std::make_shared<EmptyService>();
+}
+
+void FormManager::checkSubmitRequestRequiredWithCompletion(ResultCompletion completion) {
+    if (!completion) return;
+    service_->hasLocalTransactions(config(), std::move(completion));
+}
+
+void FormManager::syncLocalTransactionsToServerWithCompletion(ResultCompletion completion) {
+    if (!completion) return;
+    service_->submitLocalTransactions(config(), std::move(completion));
+}
+
+void FormManager::syncDataForOfflineModeWithCompletion(ResultCompletion completion) {
+    if (!completion) return;
+    service_->syncOfflineData(config(), std::move(completion));
+}
+
+void FormManager::downloadOfflineModeDataWithCompletion(DownloadCompletion completion) {
+    if (!completion || config().serviceOrderDetailsList().empty()) return;
+    service_->downloadOfflineData(config(), std::move(completion));
+}
+
+}  // namespace quillet

@@ -1,4 +1,0 @@
-// Placeholder source so the library links until its first class lands; remove it then.
-namespace quillet {
-int placeholder() { return 0; }
-}  // namespace quillet
