@@ -4,6 +4,7 @@
 #include "app/core/CoreDataStack.h"
 #include "app/core/StoreSupport.h"
 #include "platform/store/Context.h"
+#include "platform/store/SortDescriptor.h"
 
 namespace corvanta {
 
@@ -98,6 +99,38 @@ void AllServiceOrderCoreDataHelper::updateIsOfflineServiceOrdersEntity(const std
                             ASO::serviceCenter == Value(serviceCenter));
     for (const auto& row : rows) row->set(ASO::isAvailableOffline, true);
     CoreDataHelper::saveAllCDStuff();
+}
+
+AllServiceOrderCoreDataHelper::Rows AllServiceOrderCoreDataHelper::getserviceorderwithdata(const Value& lookup) {
+    StoreSupport::Loader loader;
+    auto context = CoreDataStack::shared()->managedObjectContext();
+    if (!context) return {};
+    auto request = ASO::fetchRequest().where(
+        segmentOf(lookup["serviceOrderNo"], lookup["segmentNo"], lookup["company"]));
+    request.sortedBy(platform::store::SortDescriptor::desc(ASO::eststarttime));
+    auto rows = context->fetch<ASO>(request);
+    return rows ? std::move(*rows) : Rows{};
+}
+
+void AllServiceOrderCoreDataHelper::updateAllServiceOrdersEntity(const Value::List& orders, const std::string& company,
+                                                                 bool offline) {
+    try {
+        for (const auto& order : orders) {
+            auto lookup = Value::dictionary({{"company", Value(company)},
+                                             {"serviceOrderNo", order["ServiceOrderNo"]},
+                                             {"segmentNo", order["ServiceOrderSegmentNo"]}});
+            for (const auto& row : getserviceorderwithdata(lookup)) {
+                row->set(ASO::otherinfo, order);
+                row->set(ASO::action, StoreSupport::text(order["Action"]));
+                if (!offline) row->set(ASO::oldaction, StoreSupport::text(order["Action"]));
+            }
+        }
+        CoreDataHelper::saveAllCDStuff();
+    } catch (const std::exception&) {
+        StoreSupport::traceException("AllServiceOrderCoreDataHelper",
+                                     "updateAllServiceOrdersEntity:withcompanyName:withServiceCenter:withoffline:",
+                                     "LOW", "Update All Service Orders Entity |Company : " + company);
+    }
 }
 
 }  // namespace corvanta

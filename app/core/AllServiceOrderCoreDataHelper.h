@@ -35,6 +35,12 @@ public:
     static void updateIsOfflineServiceOrdersEntity(const std::string& serviceOrder, const std::string& segment,
                                                    const std::string& company, const std::string& serviceCenter,
                                                    const std::string& key);
+    // The rows of the lookup's order segment ("company", "serviceOrderNo", "segmentNo") of the
+    // signed-in technician, newest planned start first.
+    static Rows getserviceorderwithdata(const platform::Value& lookup);
+    // The new state of each order record in its rows; the confirmed state too unless offline.
+    static void updateAllServiceOrdersEntity(const platform::Value::List& orders, const std::string& company,
+                                             bool offline);
 };
 
 }  // namespace corvanta

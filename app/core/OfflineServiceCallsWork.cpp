@@ -104,50 +104,14 @@ void endListedOrders(const std::vector<std::string>& running, const char* otherw
 
 namespace {
 
-// The all-orders cache rows of an order segment of the signed-in technician, newest planned
-// start first.
-AllServiceOrderCoreDataHelper::Rows allOrdersOfSegment(const std::string& company, const std::string& serviceOrder,
-                                                       const std::string& segmentNo) {
-    StoreSupport::Loader loader;
-    auto context = CoreDataStack::shared()->managedObjectContext();
-    if (!context) return {};
-    auto request = AllServiceOrders::fetchRequest().where(
-        ps::Predicate::andAll({AllServiceOrders::company == company,
-                               AllServiceOrders::employee == emp("EmployeeNo"),
-                               AllServiceOrders::serviceOrderNo == serviceOrder,
-                               AllServiceOrders::segmentno == segmentNo}));
-    request.sortedBy(ps::SortDescriptor::desc(AllServiceOrders::eststarttime));
-    auto rows = context->fetch<AllServiceOrders>(request);
-    return rows ? std::move(*rows) : AllServiceOrderCoreDataHelper::Rows{};
-}
-
-Value allOrdersLookup(const Value& lookup) {
-    auto rows = allOrdersOfSegment(text(lookup["company"]), text(lookup["serviceOrderNo"]), text(lookup["segmentNo"]));
-    return rows.empty() ? Value() : rows.front()->get(AllServiceOrders::otherinfo);
-}
-
 Value assignedOrdersLookup(const Value& lookup) {
     auto rows = ServiceOrderCoreDataHelper::getserviceorderwithdata(lookup);
     return rows.empty() ? Value() : rows.front()->get(BindedServiceOrders::otherinfo);
 }
 
-// The new state of order records in the all-orders cache; the confirmed state too unless offline.
-void updateAllOrders(const Value::List& orders, const std::string& company, bool offline) {
-    try {
-        for (const auto& order : orders) {
-            for (const auto& row :
-                 allOrdersOfSegment(company, text(order["ServiceOrderNo"]), text(order["ServiceOrderSegmentNo"]))) {
-                row->set(AllServiceOrders::otherinfo, order);
-                row->set(AllServiceOrders::action, StoreSupport::text(order["Action"]));
-                if (!offline) row->set(AllServiceOrders::oldaction, StoreSupport::text(order["Action"]));
-            }
-        }
-        CoreDataHelper::saveAllCDStuff();
-    } catch (const std::exception&) {
-        StoreSupport::traceException("AllServiceOrderCoreDataHelper",
-                                     "updateAllServiceOrdersEntity:withcompanyName:withServiceCenter:withoffline:",
-                                     "LOW", "Update All Service Orders Entity |Company : " + company);
-    }
+Value allOrdersLookup(const Value& lookup) {
+    auto rows = AllServiceOrderCoreDataHelper::getserviceorderwithdata(lookup);
+    return rows.empty() ? Value() : rows.front()->get(AllServiceOrders::otherinfo);
 }
 
 Value asDictionary(const Value& v) { return v.isDictionary() ? v : Value(Value::Dictionary{}); }
@@ -463,7 +427,7 @@ void OfflineServiceCalls::updateBindedServiceOrdersEntity(const Value::List& ord
     if (WorkflowSupport::isAssignedOrderUsingDateString(first["EstimatedStartTime"], first["EstimatedEndTime"])) {
         ServiceOrderCoreDataHelper::updateBindedServiceOrdersEntity(orders, companyName, serviceCenter, offline);
     } else {
-        updateAllOrders(orders, companyName, offline);
+        AllServiceOrderCoreDataHelper::updateAllServiceOrdersEntity(orders, companyName, offline);
     }
 }
 
