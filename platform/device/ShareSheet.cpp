@@ -86,9 +86,15 @@ std::optional<std::filesystem::path> ShareSheet::choose(std::optional<std::strin
     }
     auto self = std::static_pointer_cast<ShareSheet>(shared_from_this());
     bool completed = activityType.has_value() && !error;
-    RunLoop::main().post([self, activityType, completed, error] {
+    auto report = [self, activityType, completed, error] {
         if (self->completion_) self->completion_(activityType, completed, error);
-    });
+    };
+    // The sheet goes away by itself once the person has chosen, so its presenter can present
+    // again; the completion follows the dismissal.
+    if (presentingViewController())
+        dismiss(true, std::move(report));
+    else
+        RunLoop::main().post(std::move(report));
     return error ? std::nullopt : folder;
 }
 

@@ -29,8 +29,9 @@ struct ShareItem {
 };
 
 // The share sheet. Choosing an activity writes the items into Documents/Export/<n>/ (texts
-// and URLs as .txt files, data under its name, files copied) and calls the completion on the
-// main loop with the activity and whether it completed; cancelling calls it with none.
+// and URLs as .txt files, data under its name, files copied); a presented sheet then dismisses
+// itself, and the completion runs on the main loop with the activity and whether it completed;
+// cancelling does the same with none.
 // Test control: setAutomaticActivity() chooses for the person as soon as the sheet appeared.
 class ShareSheet : public ui::ViewController {
 public:

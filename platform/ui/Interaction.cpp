@@ -96,7 +96,8 @@ std::optional<std::string> Interaction::tapBlocker(const View& view) {
         if (v->isHidden()) return "hidden" + who;
         if (v->alpha() < 0.01) return "transparent" + who;
         if (!v->isUserInteractionEnabled()) return "not interactive" + who;
-        if (auto c = dynamic_cast<const Control*>(v); c && v == &view && !c->isEnabled()) return "disabled";
+        // A disabled control takes no touches, nor do the views inside it.
+        if (auto c = dynamic_cast<const Control*>(v); c && !c->isEnabled()) return "disabled" + who;
         if (auto vc = v->owningViewController())
             if (auto menu = std::dynamic_pointer_cast<SideMenuContainer>(vc->parentViewController());
                 menu && menu->centerViewController() == vc && menu->menuState() != SideMenuState::Closed)
@@ -216,7 +217,7 @@ InteractionResult Interaction::type(const std::shared_ptr<TextField>& field, con
         if (!field->isEditing()) return InteractionResult::refused("editing did not begin");
     }
     auto result = InteractionResult::success();
-    for (auto& ch : utf16::codePoints(text))
+    for (auto& ch : utf16::graphemes(text))
         if (!field->insertText(ch)) ++result.rejected;
     return result;
 }
@@ -228,7 +229,7 @@ InteractionResult Interaction::type(const std::shared_ptr<TextView>& view, const
         if (!view->isEditing()) return InteractionResult::refused("editing did not begin");
     }
     auto result = InteractionResult::success();
-    for (auto& ch : utf16::codePoints(text))
+    for (auto& ch : utf16::graphemes(text))
         if (!view->insertText(ch)) ++result.rejected;
     return result;
 }

@@ -48,7 +48,8 @@ public:
     static std::optional<std::string> tapBlocker(const View& view);
     static InteractionResult tap(const std::shared_ptr<View>& view);
     static InteractionResult tap(const std::shared_ptr<BarButtonItem>& item);
-    // Taps the field, then types each character through the delegate's checks.
+    // Taps the field, then types each character (as a person sees it) through the delegate's
+    // checks.
     static InteractionResult type(const std::shared_ptr<TextField>& field, const std::string& text);
     static InteractionResult type(const std::shared_ptr<TextView>& view, const std::string& text);
     static InteractionResult pressReturn(const std::shared_ptr<TextField>& field);

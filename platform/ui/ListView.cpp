@@ -147,7 +147,10 @@ void ListView::realise() {
                 cell->setFrame(*f);
         }
         for (auto& [path, cell] : gone) {
-            realised_.erase(path);
+            // A reload inside didEndDisplaying has already put the rest back in the pool.
+            auto it = realised_.find(path);
+            if (it == realised_.end() || it->second != cell) continue;
+            realised_.erase(it);
             enqueue(cell, path);
         }
         for (auto it = supplementaries_.begin(); it != supplementaries_.end();) {
@@ -177,10 +180,12 @@ void ListView::realise() {
         for (std::size_t s = 0; s < sections_.size() && !again_; ++s) {
             int section = static_cast<int>(s);
             supplementary(section, 0, sections_[s].header);
-            const auto& items = sections_[s].items;
-            for (std::size_t i = 0; i < items.size() && !again_; ++i) {
+            // The source may reload inside a hook (a page arriving in willDisplay), which
+            // replaces the layout: look at it afresh, and only while no reload has happened.
+            for (std::size_t i = 0; !again_ && i < sections_[s].items.size(); ++i) {
+                const Rect frame = sections_[s].items[i];
                 IndexPath path{section, static_cast<int>(i)};
-                if (!overlaps(items[i], vis) || realised_.count(path)) continue;
+                if (!overlaps(frame, vis) || realised_.count(path)) continue;
                 auto cell = requestCell(path);
                 if (again_) {
                     if (cell && !cell->reuseIdentifier().empty()) pool_[cell->reuseIdentifier()].push_back(cell);
@@ -188,7 +193,7 @@ void ListView::realise() {
                 }
                 if (!cell)
                     throw std::logic_error(std::string(viewWord()) + " failed to obtain a cell from its data source");
-                cell->setFrame(items[i]);
+                cell->setFrame(frame);
                 cell->setSelected(selected_.count(path) > 0);
                 realised_[path] = cell;
                 addRealised(cell, {section, 1, path.row});

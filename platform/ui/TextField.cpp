@@ -95,11 +95,12 @@ bool TextField::insertText(const std::string& text) {
 bool TextField::deleteBackward() {
     if (text_.empty()) return false;
     auto self = std::static_pointer_cast<TextField>(shared_from_this());
-    auto points = utf16::codePoints(text_);
-    std::size_t last = utf16::length(points.back());
+    // A backspace takes the whole last character, as the keyboard does.
+    auto characters = utf16::graphemes(text_);
+    std::size_t last = utf16::length(characters.back());
     TextRange range{utf16::length(text_) - last, last};
     if (auto d = delegate(); d && !d->shouldChangeCharactersInRange(*self, range, "")) return false;
-    text_.resize(text_.size() - points.back().size());
+    text_.resize(text_.size() - characters.back().size());
     attributedText_.reset();
     sendActions(ControlEvent::EditingChanged);
     postNotification(*self, "UITextFieldTextDidChangeNotification");

@@ -75,8 +75,9 @@ bool TextView::insertText(const std::string& text) { return change({utf16::lengt
 
 bool TextView::deleteBackward() {
     if (text_.empty()) return false;
-    auto points = utf16::codePoints(text_);
-    std::size_t last = utf16::length(points.back());
+    // A backspace takes the whole last character, as the keyboard does.
+    auto characters = utf16::graphemes(text_);
+    std::size_t last = utf16::length(characters.back());
     return change({utf16::length(text_) - last, last}, "");
 }
 

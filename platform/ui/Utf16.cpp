@@ -1,7 +1,11 @@
 #include "platform/ui/Utf16.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace platform::ui::utf16 {
 
@@ -111,6 +115,28 @@ std::vector<std::string> codePoints(std::string_view s) {
         out.emplace_back(s.substr(i, n));
         i += n;
     }
+    return out;
+}
+
+std::vector<std::string> graphemes(std::string_view s) {
+    if (s.empty()) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UText, decltype(&utext_close)> text(
+        utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &status), &utext_close);
+    std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaks(
+        U_SUCCESS(status) ? ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status) : nullptr, &ubrk_close);
+    if (U_SUCCESS(status) && breaks) ubrk_setUText(breaks.get(), text.get(), &status);
+    if (U_FAILURE(status) || !breaks) return codePoints(s);
+    // Offsets of a UTF-8 text are byte offsets.
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (int32_t at = ubrk_following(breaks.get(), 0); at != UBRK_DONE; at = ubrk_next(breaks.get())) {
+        auto to = std::min(static_cast<std::size_t>(at), s.size());
+        if (to <= from) continue;
+        out.emplace_back(s.substr(from, to - from));
+        from = to;
+    }
+    if (from < s.size()) out.emplace_back(s.substr(from));
     return out;
 }
 

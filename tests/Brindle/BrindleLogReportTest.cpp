@@ -199,19 +199,35 @@ TEST_F(BrindleLogReportTest, ShareSheetOffersArchivesAndBody) {
 
 TEST_F(BrindleLogReportTest, ShareSheetWithoutLogsFolderReportsTheFailureOnce) {
     ASSERT_TRUE(FileManager::removeItem(platform::Paths::documents() / "Logs"));
-    ShareSheet::setAutomaticActivity(std::optional<std::string>(ShareSheet::kSaveToFilesActivity));
     report(false);
-    ASSERT_TRUE(platform::testing::pumpUntil([&] { return !outcomes.empty(); }));
-    platform::testing::pump();
-    platform::testing::pump();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return !outcomes.empty() && presented<ShareSheet>() != nullptr; }));
     // The sheet still offers the text, but its completed action is no success to the host.
     auto sheet = presented<ShareSheet>();
-    ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->activityItems().size(), 1u);
     EXPECT_EQ(sheet->activityItems()[0].text, manager->activityViewControllerItemForActivityType(std::nullopt));
+    ASSERT_TRUE(sheet->choose(std::string(ShareSheet::kSaveToFilesActivity)).has_value());
+    platform::testing::pump();
+    platform::testing::pump();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].result, MailComposeResult::Failed);
     EXPECT_TRUE(manager->zipFileUrls().empty());
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "the sheet leaves once a target was chosen";
+}
+
+// The share sheet goes away when the person is done, so the same screen can send again.
+TEST_F(BrindleLogReportTest, AReportCanFollowAClosedShareSheet) {
+    ShareSheet::setAutomaticActivity(std::optional<std::string>(std::nullopt));
+    report(false);
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return !outcomes.empty(); }));
+    EXPECT_EQ(outcomes[0].result, MailComposeResult::Cancelled);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    report(true);
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return presented<MailComposer>() != nullptr; }, 5,
+                                             "the mail composer of the second report"));
+    presented<MailComposer>()->finish(MailComposeResult::Sent);
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return outcomes.size() == 2; }));
+    EXPECT_TRUE(outcomes[1].success);
 }
 
 }  // namespace brindle_log_report_test

@@ -157,6 +157,16 @@ TEST_F(BrindleTrace, SessionHeaderIsWrittenOnlyForAUser) {
     EXPECT_NE(LogTracer::create()->getAppInfo().find("\nSERVICE URL : NA\n"), std::string::npos);
 }
 
+// A queue a host put in place is not carried into the next test.
+TEST_F(BrindleTrace, AReplacedQueueDoesNotOutliveAProcessReset) {
+    auto replaced = platform::DispatchQueue::makeSerial("replaced");
+    LogTracer::setQueue(replaced);
+    EXPECT_EQ(LogTracer::queue(), replaced);
+    platform::testing::resetProcess();
+    EXPECT_NE(LogTracer::queue(), replaced);
+    EXPECT_NE(LogTracer::queue(), nullptr);
+}
+
 class BrindleTraceRetention : public platform::testing::TestCase {
 protected:
     static fs::path traceFolder() { return platform::Paths::documents() / "Log Trace"; }
@@ -218,6 +228,26 @@ TEST_F(BrindleTraceRetention, FolderFlagAndNamedFileWrites) {
     Clock::advance(86400 * 2);
     LogTracerManager::clearLogsAfterNDays(1, true);
     EXPECT_FALSE(FileManager::fileExists(traceFolder()));
+}
+
+TEST_F(BrindleTraceRetention, RemovingANamedFileNeverLeavesTheTraceFolder) {
+    const auto documents = platform::Paths::documents();
+    auto tracer = LogTracer::create();
+    tracer->write("t", "a.txt", "Log Trace/");
+    ASSERT_TRUE(FileManager::writeAtomically(documents / "orders.sqlite", std::string("db")));
+    ASSERT_TRUE(FileManager::createDirectory(documents / "Logs"));
+    const std::string absolute = (documents / "orders.sqlite").string();
+    for (const std::string& outside : {std::string("../orders.sqlite"), std::string("../Logs"), std::string(".."),
+                                       absolute, std::string()}) {
+        SCOPED_TRACE(outside);
+        tracer->removeLogFile(outside);
+        EXPECT_TRUE(FileManager::fileExists(documents / "orders.sqlite"));
+        EXPECT_TRUE(FileManager::fileExists(documents / "Logs"));
+        EXPECT_TRUE(FileManager::fileExists(traceFolder() / "a.txt"));
+    }
+    tracer->removeLogFile("a.txt");
+    EXPECT_TRUE(traceFiles().empty());
+    EXPECT_TRUE(FileManager::fileExists(traceFolder()));
 }
 
 }  // namespace brindle_trace_test

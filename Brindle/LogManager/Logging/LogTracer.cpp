@@ -11,14 +11,20 @@
 #include "platform/DateFormatter.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Guarded.h"
+#include "platform/Testing.h"
 
 namespace brindle {
 
 namespace {
 
+// A queue set by one host (or test) is made afresh after a process reset.
 platform::Guarded<std::shared_ptr<platform::DispatchQueue>>& queueHolder() {
-    static platform::Guarded<std::shared_ptr<platform::DispatchQueue>> holder;
-    return holder;
+    static auto* holder = [] {
+        auto* made = new platform::Guarded<std::shared_ptr<platform::DispatchQueue>>;
+        platform::testing::addResetHook("brindle.LogTracer.queue", [made] { made->set(nullptr); });
+        return made;
+    }();
+    return *holder;
 }
 
 std::string bundleIdentifier(const platform::Bundle& bundle) {

@@ -13,6 +13,7 @@
 #include "platform/DateFormatter.h"
 #include "platform/FileManager.h"
 #include "platform/Paths.h"
+#include "platform/SafePath.h"
 #include "platform/UserDefaults.h"
 
 namespace brindle {
@@ -84,8 +85,9 @@ void LogTracer::removeLogFile(const std::string& fileName, bool removeLogsFolder
     const auto folder = applicationDocumentsDirectory(std::string(kTraceFolder));
     if (!folder) return;
     if (!removeLogsFolder) {
-        const fs::path file = *folder / fileName;
-        if (platform::FileManager::fileExists(file)) (void)platform::FileManager::removeItem(file);
+        // Only ever something inside the trace folder: a name that would leave it removes nothing.
+        const auto file = platform::SafePath::join(*folder, fileName);
+        if (file && platform::FileManager::fileExists(*file)) (void)platform::FileManager::removeItem(*file);
     } else if (platform::FileManager::fileExists(*folder)) {
         (void)platform::FileManager::removeItem(*folder);
     }

@@ -38,6 +38,18 @@ public:
     std::vector<TextRange> ranges;
 };
 
+// Records what the field asks its delegate and accepts everything.
+class Recording : public TextFieldDelegate {
+public:
+    bool shouldChangeCharactersInRange(TextField&, TextRange range, const std::string& text) override {
+        ranges.push_back(range);
+        texts.push_back(text);
+        return true;
+    }
+    std::vector<TextRange> ranges;
+    std::vector<std::string> texts;
+};
+
 class UiInteractionTest : public platform::testing::TestCase {
 protected:
     UiInteractionTest() {
@@ -57,6 +69,10 @@ protected:
         inert->setUserInteractionEnabled(false);
         inert->addSubview(button(5, {0, 0, 50, 20}));
         root->addSubview(inert);
+        auto off = std::make_shared<Control>(Rect{0, 520, 300, 60});
+        off->setEnabled(false);
+        off->addSubview(button(7, {0, 0, 50, 20}));
+        root->addSubview(off);
         plain->addTarget(nullptr, [this](Control&) { ++taps; }, ControlEvent::TouchUpInside);
         nav = NavigationController::create(screen);
         menu = SideMenuContainer::create(nav, ViewController::create(), nullptr);
@@ -84,6 +100,7 @@ TEST_F(UiInteractionTest, TapsReachOnlyViewsAPersonCouldTouch) {
         {3, "hidden ancestor View"},
         {4, "disabled"},
         {5, "not interactive ancestor View"},
+        {7, "disabled ancestor Control"},
     };
     for (const auto& c : cases) EXPECT_EQ(ui.tapRefused(ui.byTag(c.tag)), c.reason) << "tag " << c.tag;
     EXPECT_TRUE(ui.tap(plain));
@@ -145,6 +162,38 @@ TEST_F(UiInteractionTest, TypingAsksTheDelegateForEachCharacterWithItsUtf16Range
     EXPECT_EQ(field->text(), "😀56") << "the length limit holds";
     screen->view()->endEditing(true);
     EXPECT_FALSE(field->isEditing());
+}
+
+// A flag, an emoji with a skin tone, a family or an accented letter is one key press and one
+// backspace, whatever its count of code points.
+TEST_F(UiInteractionTest, KeysTypeAndDeleteWholeCharacters) {
+    auto field = TextField::create({10, 300, 200, 30});
+    screen->view()->addSubview(field);
+    auto delegate = std::make_shared<Recording>();
+    field->setDelegate(delegate);
+    struct Case {
+        std::string typed;
+        std::vector<std::string> keys;
+        TextRange backspace;
+        std::string left;
+    };
+    const std::vector<Case> cases = {
+        {"a🇩🇪", {"a", "🇩🇪"}, {1, 4}, "a"},
+        {"👍🏽x👍🏽", {"👍🏽", "x", "👍🏽"}, {5, 4}, "👍🏽x"},
+        {"Cafe\u0301", {"C", "a", "f", "e\u0301"}, {3, 2}, "Caf"},
+        {"👨\u200d👩\u200d👧", {"👨\u200d👩\u200d👧"}, {0, 8}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setText("");
+        delegate->texts.clear();
+        ASSERT_TRUE(ui.type(field, c.typed));
+        EXPECT_EQ(delegate->texts, c.keys);
+        EXPECT_EQ(field->text(), c.typed);
+        ASSERT_TRUE(field->deleteBackward());
+        EXPECT_EQ(delegate->ranges.back(), c.backspace);
+        EXPECT_EQ(field->text(), c.left);
+    }
 }
 
 TEST_F(UiInteractionTest, AnAlertActionDismissesTheAlertThenRunsItsHandler) {

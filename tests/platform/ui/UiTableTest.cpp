@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,7 @@ public:
         if (pageSize > 0 && p.section == 0 && p.row + 1 == static_cast<int>(sections[0].size()) &&
             sections[0].size() < 100) {
             ++pageLoads;
+            if (pageAtOnce) return appendPage();  // a cached page comes back inside the hook
             auto more = std::weak_ptr<Orders>(self);
             platform::RunLoop::main().post([more] {
                 if (auto o = more.lock()) o->appendPage();
@@ -57,6 +59,11 @@ public:
         return p;
     }
     void didSelectRowAt(TableView&, IndexPath p) override { events.push_back("did " + std::to_string(p.row)); }
+    void didEndDisplaying(TableView&, TableViewCell&, IndexPath) override {
+        if (!reloadOnEnd) return;
+        reloadOnEnd = false;
+        if (auto t = table.lock()) t->reloadData();
+    }
     void didDeselectRowAt(TableView&, IndexPath p) override { events.push_back("undid " + std::to_string(p.row)); }
 
     void appendPage() {
@@ -69,6 +76,8 @@ public:
     std::vector<IndexPath> displayed;
     std::vector<std::string> events;
     int cellRequests = 0, pageLoads = 0, pageSize = 0;
+    bool pageAtOnce = false;
+    bool reloadOnEnd = false;
     std::weak_ptr<TableView> table;
     std::weak_ptr<Orders> self;
 };
@@ -98,6 +107,41 @@ protected:
     std::shared_ptr<Orders> orders = std::make_shared<Orders>();
     platform::testing::UiDriver ui;
 };
+
+// The next page may arrive inside the "last row about to appear" hook itself: the table
+// reloads in the middle of realising its rows and carries on with the new rows.
+TEST_F(UiTableTest, APageLoadedInsideTheWillDisplayHookIsRealisedAtOnce) {
+    orders->sections = {items(3)};
+    orders->pageSize = 20;
+    orders->pageAtOnce = true;
+    ui.settle();
+    EXPECT_EQ(orders->pageLoads, 1);
+    ASSERT_EQ(table->numberOfRows(0), 23);
+    auto visible = table->indexPathsForVisibleRows();
+    ASSERT_EQ(visible.size(), 16u);
+    EXPECT_EQ(table->cellForRow({0, 15})->textLabel()->text(), "Order 15");
+}
+
+// A reload from the hook of a row leaving the screen must not hand one cell to two rows.
+TEST_F(UiTableTest, AReloadWhileRowsLeaveTheScreenKeepsEveryCellOnOneRow) {
+    orders->sections = {items(40)};
+    ui.settle();
+    orders->reloadOnEnd = true;
+    ASSERT_TRUE(ui.scrollTo(table, 3 * 44));
+    ui.settle();
+    EXPECT_FALSE(orders->reloadOnEnd);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto cells = table->visibleCells();
+        ASSERT_EQ(cells.size(), 16u);
+        std::set<TableViewCell*> distinct;
+        for (auto& cell : cells) distinct.insert(cell.get());
+        EXPECT_EQ(distinct.size(), cells.size());
+        table->reloadData();  // draws on the pool the scroll filled
+    }
+    EXPECT_EQ(table->cellForRow({0, 3})->textLabel()->text(), "Order 3");
+    EXPECT_EQ(table->cellForRow({0, 18})->textLabel()->text(), "Order 18");
+}
 
 TEST_F(UiTableTest, OnlyVisibleRowsAreRealisedAndReusedCellsKeepWhatTheSourceForgets) {
     orders->sections = {items(40)};
