@@ -14,6 +14,8 @@
 #include "app/core/GetAllFilesCoreDataHelper.h"
 #include "app/core/LocalizeManager.h"
 #include "app/core/ServiceOrderCoreDataHelper.h"
+#include "app/core/SyncDownload.h"
+#include "app/core/SyncUpload.h"
 #include "app/core/session/DataEncoding.h"
 #include "app/core/soap/OfflineSignOffReportSync.h"
 #include "app/core/soap/Obj_xml.h"
@@ -44,21 +46,6 @@ constexpr const char* kAppGroupIdentifier = "group.Halvex.Corvanta";
 
 std::string L(std::string_view key) { return LocalizeManager::localizedStringForKey(key); }
 
-// Nothing to upload beyond what the run checks itself.
-class NoUpload final : public Sync::UploadPhase {
-public:
-    void upload(const std::shared_ptr<Sync>&, bool, bool, std::function<void(Sync::UploadOutcome)> done) override {
-        platform::DispatchQueue::main()->async([done] { done(Sync::UploadOutcome::NoJournalRows); });
-    }
-};
-
-class NoDownload final : public Sync::DownloadPhase {
-public:
-    void download(const std::shared_ptr<Sync>&, const std::string&, std::function<void(bool)> done) override {
-        platform::DispatchQueue::main()->async([done] { done(false); });
-    }
-};
-
 struct Plugged {
     std::mutex mutex;
     std::shared_ptr<Sync::UploadPhase> upload;
@@ -82,13 +69,13 @@ Plugged& plugged() {
 
 std::shared_ptr<Sync::UploadPhase> uploadPhase() {
     std::lock_guard lock(plugged().mutex);
-    if (!plugged().upload) plugged().upload = std::make_shared<NoUpload>();
+    if (!plugged().upload) plugged().upload = SyncUpload::create();
     return plugged().upload;
 }
 
 std::shared_ptr<Sync::DownloadPhase> downloadPhase() {
     std::lock_guard lock(plugged().mutex);
-    if (!plugged().download) plugged().download = std::make_shared<NoDownload>();
+    if (!plugged().download) plugged().download = SyncDownload::create();
     return plugged().download;
 }
 

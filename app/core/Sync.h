@@ -71,8 +71,8 @@ public:
 
     static std::shared_ptr<Sync> create() { return std::shared_ptr<Sync>(new Sync); }
 
-    // Process-wide, dropped at process reset. Without a phase installed, the upload reports
-    // NoJournalRows and the download reports nothing stored.
+    // Process-wide, dropped at process reset. Without a phase installed, SyncUpload and
+    // SyncDownload run.
     static void setUploadPhase(std::shared_ptr<UploadPhase> phase);
     static void setDownloadPhase(std::shared_ptr<DownloadPhase> phase);
     static void setAppServices(AppServices services);
