@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/SafePath.h"
 #include "platform/Testing.h"
+#include "platform/Text.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Font.h"
@@ -85,18 +86,6 @@ Sync::AppServices appServices() {
 }
 
 void onMain(std::function<void()> work) { platform::DispatchQueue::main()->async(std::move(work)); }
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
 
 // Texts with their digit runs compared as numbers ("2" before "10").
 bool numericLess(const std::string& a, const std::string& b) {
@@ -304,7 +293,7 @@ void Sync::afterDownload(const std::string& orderSegments, bool stored) {
         if (!success) {
             Common::showAlert(L("ATError"), "Unable to download checklists", L("AlertButtonTitle1"), "", 1001);
         } else {
-            const std::vector<std::string> parts = split(orderSegments, '-');
+            const std::vector<std::string> parts = platform::text::split(orderSegments, '-');
             if (parts.size() > 1) {
                 onMain([parts] {
                     const auto emp = AppDelegate::shared()->emp;
@@ -336,7 +325,7 @@ void Sync::getAssignedServiceOrders(const std::optional<std::string>& orderSegme
     const std::string company = emp->text("Company"), serviceCenter = emp->text("ServiceCenter");
     // A download of all segments passes an empty text: that is the assigned orders too.
     if (orderSegments && !orderSegments->empty()) {
-        const std::vector<std::string> parts = split(*orderSegments, '-');
+        const std::vector<std::string> parts = platform::text::split(*orderSegments, '-');
         const bool oneSegment = parts.size() == 2;
         for (const auto& row : AllServiceOrderCoreDataHelper::retrieve_AllServiceOrderswithSO(
                  oneSegment ? parts[0] : *orderSegments, oneSegment ? parts[1] : "", company, serviceCenter)) {

@@ -8,6 +8,7 @@
 #include "app/core/Common.h"
 #include "app/core/CoreDataHelper.h"
 #include "app/core/LocalizeManager.h"
+#include "app/core/ReplyWatch.h"
 #include "app/core/ServiceOrderCoreDataHelper.h"
 #include "app/core/StoreSupport.h"
 #include "app/core/TasksCoreDataHelper.h"
@@ -66,22 +67,6 @@ bool hasUnsentText(const Value& text) {
     }
     return false;
 }
-
-// Calls `dropped` on the main queue when the reply handler it rides with goes away without
-// having run: the request layer settled the reply itself.
-class ReplyWatch {
-public:
-    explicit ReplyWatch(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
-    ~ReplyWatch() {
-        if (!answered && dropped_) platform::DispatchQueue::main()->async(std::move(dropped_));
-    }
-    ReplyWatch(const ReplyWatch&) = delete;
-    ReplyWatch& operator=(const ReplyWatch&) = delete;
-    bool answered = false;
-
-private:
-    std::function<void()> dropped_;
-};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "app/core/DebugLog.h"
 #include "app/core/GetStartedSegmentTask.h"
 #include "app/core/LocalizeManager.h"
+#include "app/core/ReplyWatch.h"
 #include "app/core/StoreSupport.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/soap/OfflineSyncTimelog.h"
@@ -83,22 +84,6 @@ void setInFlight(const std::vector<SentRow>& batch, bool flying) {
 std::string text(const Timelog& row, const platform::store::TextAttribute& attribute) {
     return row.get(attribute).value_or("");
 }
-
-// Calls `dropped` on the main queue when the reply handler it rides with goes away without
-// having run: the request layer settled the reply itself (sign-out and the like).
-class ReplyWatch {
-public:
-    explicit ReplyWatch(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
-    ~ReplyWatch() {
-        if (!answered && dropped_) platform::DispatchQueue::main()->async(std::move(dropped_));
-    }
-    ReplyWatch(const ReplyWatch&) = delete;
-    ReplyWatch& operator=(const ReplyWatch&) = delete;
-    bool answered = false;
-
-private:
-    std::function<void()> dropped_;
-};
 
 struct MarkReport {
     std::vector<std::string> lines;  // "task %@ taskstatus %@ - %@"

@@ -9,7 +9,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMeasurer.h"
-#include "platform/ui/TypeName.h"
+#include "platform/TypeName.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SideMenuContainer.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TypeName.h"
+#include "platform/TypeName.h"
 #include "platform/ui/Window.h"
 
 namespace platform::ui {

@@ -1,7 +1,5 @@
 #include "app/core/google/GoogleBaseDO.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "platform/Bundle.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Json.h"
+#include "platform/TypeName.h"
 #include "platform/UserDefaults.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Task.h"
@@ -144,15 +143,7 @@ std::string GoogleBaseDO::urlWithoutKey(std::string_view url) {
     return out;
 }
 
-std::string GoogleBaseDO::className() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-    return name;
-}
+std::string GoogleBaseDO::className() const { return platform::shortTypeName(typeid(*this)); }
 
 std::string GoogleBaseDO::replyStatus() const {
     return upper(googleresponse_["status"].stringValue());

@@ -1,7 +1,5 @@
 #include "app/core/soap/BaseDO.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <typeinfo>
 
@@ -12,6 +10,7 @@
 #include "app/core/TracerManager.h"
 #include "app/core/soap/SoapNamespaces.h"
 #include "platform/DispatchQueue.h"
+#include "platform/TypeName.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Task.h"
 #include "platform/ui/Application.h"
@@ -57,15 +56,7 @@ std::string BaseDO::envelope(const std::string& body) {
     return message;
 }
 
-std::string BaseDO::className() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-    return name;
-}
+std::string BaseDO::className() const { return platform::shortTypeName(typeid(*this)); }
 
 std::string BaseDO::storedBaseURL() {
     return CoreDataHelper::getTheBaseUrlString();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/soap/SoapBodyWriter.h"
+#include "platform/Text.h"
 
 namespace corvanta {
 
@@ -12,18 +13,6 @@ using platform::Value;
 
 Value resultText(const platform::xml::Element& child) {
     return Value(child.text().empty() ? std::string("2") : child.text());
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
 }
 
 }  // namespace
@@ -78,7 +67,7 @@ std::string OfflineSignOffReportSync::filesUserDataElement(const Value& otherInf
 
 std::optional<std::string> OfflineSignOffReportSync::sentFileName(const std::string& storedName,
                                                                   const std::string& segmentList) {
-    const std::vector<std::string> parts = split(storedName, '_');
+    const std::vector<std::string> parts = platform::text::split(storedName, '_');
     if (parts.size() < 6 || parts[5].size() < 8) return std::nullopt;
     return parts[0] + "_" + segmentList + "_" + parts[2] + "_" + parts[3] + "_" + parts[4] + "_" +
            parts[5].substr(0, parts[5].size() - 7) + ".pdf";

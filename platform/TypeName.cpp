@@ -1,11 +1,11 @@
-#include "platform/ui/TypeName.h"
+#include "platform/TypeName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace platform::ui {
+namespace platform {
 
 std::string shortTypeName(const std::type_info& type) {
     int status = 0;
@@ -17,4 +17,4 @@ std::string shortTypeName(const std::type_info& type) {
     return name;
 }
 
-}  // namespace platform::ui
+}  // namespace platform
