@@ -144,7 +144,9 @@ std::string Bundle::localizedString(std::string_view key, std::string_view table
                                     const std::optional<std::string>& language) const {
     const std::string tableFile = std::string(table.empty() ? "Localizable" : table) + ".json";
     for (const auto& candidate : lookupLanguages(language)) {
-        auto file = SafePath::joinName(folder_ / (candidate + ".lproj"), tableFile);
+        auto folder = SafePath::joinName(folder_, candidate + ".lproj");
+        if (!folder) continue;  // a language that names a path, not a folder of ours
+        auto file = SafePath::joinName(*folder, tableFile);
         if (!file) break;
         Table entries = loadJsonObject(*file);
         if (auto it = entries->find(key); it != entries->end() && it->second.isString()) return *it->second.stringPtr();

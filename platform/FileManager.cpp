@@ -62,14 +62,23 @@ Result<void> writeBytes(const fs::path& file, const std::uint8_t* data, std::siz
     if (::fchmod(fd, 0600) != 0 || !writeAll(fd, data, size) || ::fsync(fd) != 0) return fail(errno);
     if (temp.close() != 0) return fail(errno);
     if (::rename(pattern.c_str(), file.c_str()) != 0) return fail(errno);
+    // The rename lives in the folder: without this a crash can bring back the old file, or none.
+    // The new contents are in place by now, so a folder we cannot sync is no failure of the write.
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
     return {};
 }
 
-Result<void> copyFile(const fs::path& from, const fs::path& to) {
-    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+Result<void> copyFile(const fs::path& from, const fs::path& to, bool* made = nullptr) {
+    // Non-blocking, so that a pipe is refused below instead of waiting for a writer.
+    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0) return FileManager::fileError(errno, from, false);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) return FileManager::fileError(errno, from, false);
+    if (!S_ISREG(st.st_mode)) return FileManager::fileError(ENOTSUP, from, false);
     FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.get() < 0) return FileManager::fileError(errno, to, true);
+    if (made) *made = true;
     std::uint8_t buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(in.get(), buffer, sizeof buffer);
@@ -84,7 +93,8 @@ Result<void> copyFile(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-Result<void> copyTree(const fs::path& from, const fs::path& to) {
+// `made` is set once `to` itself has been created by us.
+Result<void> copyTree(const fs::path& from, const fs::path& to, bool* made = nullptr) {
     struct stat st {};
     if (::lstat(from.c_str(), &st) != 0) return FileManager::fileError(errno, from, false);
     if (S_ISLNK(st.st_mode)) {
@@ -92,10 +102,12 @@ Result<void> copyTree(const fs::path& from, const fs::path& to) {
         fs::path target = fs::read_symlink(from, ec);
         if (ec) return FileManager::fileError(ec.value(), from, false);
         if (::symlink(target.c_str(), to.c_str()) != 0) return FileManager::fileError(errno, to, true);
+        if (made) *made = true;
         return {};
     }
-    if (!S_ISDIR(st.st_mode)) return copyFile(from, to);
+    if (!S_ISDIR(st.st_mode)) return copyFile(from, to, made);
     if (::mkdir(to.c_str(), 0700) != 0) return FileManager::fileError(errno, to, true);
+    if (made) *made = true;
     auto names = FileManager::contentsOfDirectory(from);
     if (!names) return names.error();
     for (const auto& name : *names) {
@@ -204,9 +216,10 @@ Result<void> FileManager::moveItem(const fs::path& from, const fs::path& to) {
     if (existsNoFollow(to)) return fileError(EEXIST, to, true);
     if (::rename(from.c_str(), to.c_str()) == 0) return {};
     if (errno != EXDEV) return fileError(errno, from, true);
-    if (auto copied = copyTree(from, to); !copied) {
+    bool made = false;
+    if (auto copied = copyTree(from, to, &made); !copied) {
         std::error_code ignored;
-        fs::remove_all(to, ignored);
+        if (made) fs::remove_all(to, ignored);
         return copied;
     }
     return removeItem(from);
@@ -215,7 +228,14 @@ Result<void> FileManager::moveItem(const fs::path& from, const fs::path& to) {
 Result<void> FileManager::copyItem(const fs::path& from, const fs::path& to) {
     if (!existsNoFollow(from)) return fileError(ENOENT, from, false);
     if (existsNoFollow(to)) return fileError(EEXIST, to, true);
-    return copyTree(from, to);
+    bool made = false;
+    auto copied = copyTree(from, to, &made);
+    if (!copied && made) {
+        // What we made at `to` is an unfinished copy.
+        std::error_code ignored;
+        fs::remove_all(to, ignored);
+    }
+    return copied;
 }
 
 Result<void> FileManager::removeItem(const fs::path& path) {

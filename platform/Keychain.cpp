@@ -17,17 +17,19 @@ std::mutex& keychainMutex() {
     return mutex;
 }
 
-Value::Dictionary load(const std::filesystem::path& file) {
-    if (!FileManager::fileExists(file)) return {};
+// A file that is there but cannot be read is an error, not an empty keychain: writing over it
+// would lose every secret in it. A corrupt one reads as empty (and is replaced on the next write).
+Result<Value::Dictionary> load(const std::filesystem::path& file) {
+    if (!FileManager::fileExists(file)) return Value::Dictionary{};
     auto bytes = FileManager::contents(file);
     if (!bytes) {
         std::fprintf(stderr, "Keychain: cannot read %s\n", file.c_str());
-        return {};
+        return bytes.error();
     }
     auto decoded = ValueCoding::decode(*bytes);
     if (!decoded || !decoded->isDictionary()) {
         std::fprintf(stderr, "Keychain: %s is corrupt; reading it as empty\n", file.c_str());
-        return {};
+        return Value::Dictionary{};
     }
     return std::move(*decoded->dictionaryPtr());
 }
@@ -46,7 +48,9 @@ std::filesystem::path Keychain::filePath() {
 Result<void> Keychain::set(std::string_view service, std::string_view account, const Value::Bytes& secret) {
     std::lock_guard lock(keychainMutex());
     const auto file = filePath();
-    Value::Dictionary items = load(file);
+    auto loaded = load(file);
+    if (!loaded) return loaded.error();
+    Value::Dictionary& items = *loaded;
     Value& accounts = items[std::string(service)];
     if (!accounts.isDictionary()) accounts = Value(Value::Dictionary{});
     accounts.set(std::string(account), Value(secret));
@@ -59,9 +63,10 @@ Result<void> Keychain::set(std::string_view service, std::string_view account, s
 
 std::optional<Value::Bytes> Keychain::get(std::string_view service, std::string_view account) {
     std::lock_guard lock(keychainMutex());
-    const Value::Dictionary items = load(filePath());
-    auto it = items.find(service);
-    if (it == items.end()) return std::nullopt;
+    const auto items = load(filePath());
+    if (!items) return std::nullopt;
+    auto it = items->find(service);
+    if (it == items->end()) return std::nullopt;
     return it->second[account].asBytes();
 }
 
@@ -74,7 +79,9 @@ std::optional<std::string> Keychain::getString(std::string_view service, std::st
 bool Keychain::remove(std::string_view service, std::string_view account) {
     std::lock_guard lock(keychainMutex());
     const auto file = filePath();
-    Value::Dictionary items = load(file);
+    auto loaded = load(file);
+    if (!loaded) return false;
+    Value::Dictionary& items = *loaded;
     auto it = items.find(service);
     if (it == items.end() || !it->second.erase(account)) return false;
     if (it->second.empty()) items.erase(it);
@@ -84,7 +91,9 @@ bool Keychain::remove(std::string_view service, std::string_view account) {
 bool Keychain::removeAll(std::string_view service) {
     std::lock_guard lock(keychainMutex());
     const auto file = filePath();
-    Value::Dictionary items = load(file);
+    auto loaded = load(file);
+    if (!loaded) return false;
+    Value::Dictionary& items = *loaded;
     auto it = items.find(service);
     if (it == items.end()) return false;
     items.erase(it);

@@ -1,6 +1,11 @@
 #include "platform/UserDefaults.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <map>
@@ -35,6 +40,26 @@ Registry& registry() {
     }();
     return *instance;
 }
+
+// Serialises the read-change-write of one defaults file across processes (the app and its
+// extension share a suite); without it one writer's keys vanish under the other's rename.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file) {
+        fd_ = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;  // the folder is gone: the write fails and reports it
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -93,6 +118,13 @@ void UserDefaults::reloadIfChanged() const {
     FileStamp now = stampOf(file_);
     // A file that vanished is written again on the next change; the values stay.
     if (now == stamp_ || !now.exists) return;
+    reload();
+}
+
+void UserDefaults::reload() const {
+    if (dirty_) return;
+    FileStamp now = stampOf(file_);
+    if (!now.exists) return;
     stamp_ = now;
     values_.clear();
     auto bytes = FileManager::contents(file_);
@@ -173,15 +205,19 @@ double UserDefaults::double_(std::string_view key) const {
 void UserDefaults::set(std::string_view key, Value value) {
     if (value.isNull()) return remove(key);
     std::lock_guard lock(mutex_);
-    // Start from the file's latest state so that a change another process made is kept.
-    reloadIfChanged();
+    FileLock fileLock(file_);
+    // Start from the file's latest state so that a change another process made is kept. Read
+    // it whatever the stamp says: a replaced file can come back with the old inode, size and
+    // (coarse) modification time.
+    reload();
     values_.insert_or_assign(std::string(key), std::move(value));
     save();
 }
 
 void UserDefaults::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
-    reloadIfChanged();
+    FileLock fileLock(file_);
+    reload();
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -203,7 +239,10 @@ Value::Dictionary UserDefaults::dictionaryRepresentation() const {
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
-    if (dirty_) return save();
+    if (dirty_) {
+        FileLock fileLock(file_);
+        return save();
+    }
     reloadIfChanged();
     return true;
 }

@@ -15,9 +15,11 @@ namespace platform {
 // The phone's user defaults: the standard defaults and named suites (the app group shared
 // with the extension). Each lives in Library/Preferences/<name>.defaults in the tagged value
 // encoding, so bytes and dates survive; every change is written at once through a temporary
-// file and a rename (0600). A file that cannot be decoded is reported on stderr and read as
-// empty. A change another process wrote is picked up on the next read; a file that vanished
-// leaves the values in memory, and the next change or synchronize() writes them again.
+// file and a rename (0600), under a lock on <name>.defaults.lock beside it so that the app
+// and its extension never drop each other's changes. A file that cannot be decoded is
+// reported on stderr and read as empty. A change another process wrote is picked up on the
+// next read; a file that vanished leaves the values in memory, and the next change or
+// synchronize() writes them again.
 // Thread-safe.
 class UserDefaults {
 public:
@@ -72,6 +74,8 @@ private:
     static FileStamp stampOf(const std::filesystem::path& file);
     // Both expect mutex_ held.
     void reloadIfChanged() const;
+    // Reads the file whatever its stamp says; the writers' path, under the file lock.
+    void reload() const;
     bool save();
     const Value* find(std::string_view key) const;
 

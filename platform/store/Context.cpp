@@ -117,12 +117,12 @@ static Result<Collected> collect(Context& context, detail::StoreCore& core, cons
     auto orderBy = detail::compileOrderBy(entity, request.sortDescriptors);
     if (!orderBy) return orderBy.error();
 
-    bool pendingAny = false;
+    std::size_t pendingCount = 0;
     for (const auto* pending : chain) {
-        for (const auto& o : *pending) pendingAny = pendingAny || &o->entity() == &entity;
+        for (const auto& o : *pending) pendingCount += &o->entity() == &entity ? 1 : 0;
     }
     std::int64_t limit = request.limit ? static_cast<std::int64_t>(*request.limit) : -1;
-    if (!pendingAny) {
+    if (pendingCount == 0) {
         auto rows = core.selectRows(entity, where->sql, where->binds, *orderBy, limit,
                                     static_cast<std::int64_t>(request.offset));
         if (!rows) return rows.error();
@@ -130,7 +130,10 @@ static Result<Collected> collect(Context& context, detail::StoreCore& core, cons
         return out;
     }
 
-    auto rows = core.selectRows(entity, where->sql, where->binds, *orderBy, -1, 0);
+    // Each pending object takes at most one row out of the file's order, so a page needs no
+    // more than offset + limit + that many of the file's first rows, not the whole table.
+    std::int64_t fileLimit = request.limit ? static_cast<std::int64_t>(request.offset + *request.limit + pendingCount) : -1;
+    auto rows = core.selectRows(entity, where->sql, where->binds, *orderBy, fileLimit, 0);
     if (!rows) return rows.error();
     std::vector<RowData> merged;
     std::unordered_map<const ObjectKey*, std::size_t> position;

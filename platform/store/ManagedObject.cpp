@@ -40,7 +40,7 @@ bool ManagedObject::setValue(std::string_view name, Value v) {
     if (i < 0) return false;
     const AttributeDescription& a = entity_->attributes()[static_cast<std::size_t>(i)];
     if (a.type == AttributeType::Owner) return false;
-    Value converted = detail::toAttributeKind(a, v);
+    Value converted = detail::toStoredKind(a, v);
     if (converted.isNull()) converted = detail::defaultValue(a);
     auto index = static_cast<std::size_t>(i);
     if (values_[index] == converted && converted.kind() == values_[index].kind()) return true;

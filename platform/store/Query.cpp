@@ -38,8 +38,21 @@ Value toAttributeKind(const AttributeDescription& attribute, const Value& value)
     return value;
 }
 
+Value toStoredKind(const AttributeDescription& attribute, const Value& value) {
+    Value converted = toAttributeKind(attribute, value);
+    switch (attribute.type) {
+        case AttributeType::Int32:
+        case AttributeType::Int64:
+            return converted.isReal() ? Value(converted.intValue()) : converted;
+        case AttributeType::Date:
+            return converted.isDate() ? converted : Value();
+        default:
+            return converted;
+    }
+}
+
 Value defaultValue(const AttributeDescription& attribute) {
-    if (!attribute.defaultValue.isNull()) return toAttributeKind(attribute, attribute.defaultValue);
+    if (!attribute.defaultValue.isNull()) return toStoredKind(attribute, attribute.defaultValue);
     if (attribute.type == AttributeType::Int32 || attribute.type == AttributeType::Int64) return Value(0);
     if (attribute.type == AttributeType::Bool) return Value(false);
     return Value();
@@ -60,6 +73,12 @@ struct Compiler {
     }
 
     void bind(const AttributeDescription& a, const Value& v) { out.binds.emplace_back(toAttributeKind(a, v), a.type); }
+
+    // A value that is no instant never equals a stored date. SQLite would compare it as text
+    // (or turn numeric text into a number), unlike the in-memory evaluation; so it is decided here.
+    static bool matchesNoDate(const AttributeDescription& a, const Value& v) {
+        return a.type == AttributeType::Date && !v.isNull() && !toAttributeKind(a, v).isDate();
+    }
 
     Result<std::string> compile(const Predicate& predicate) {
         const Predicate::Node& n = predicate.node();
@@ -93,17 +112,19 @@ struct Compiler {
         switch (n.op) {
             case Op::Eq:
                 if (n.value.isNull()) return column + " IS NULL";
+                if (matchesNoDate(a, n.value)) return std::string("0");
                 bind(a, n.value);
                 return column + " = ?";
             case Op::Ne:
                 if (n.value.isNull()) return column + " IS NOT NULL";
+                if (matchesNoDate(a, n.value)) return std::string("1");
                 bind(a, n.value);
                 return "(" + column + " <> ? OR " + column + " IS NULL)";
             case Op::Lt:
             case Op::Le:
             case Op::Gt:
             case Op::Ge: {
-                if (n.value.isNull()) return std::string("0");
+                if (n.value.isNull() || matchesNoDate(a, n.value)) return std::string("0");
                 bind(a, n.value);
                 const char* op = n.op == Op::Lt ? " < ?" : n.op == Op::Le ? " <= ?" : n.op == Op::Gt ? " > ?" : " >= ?";
                 return column + op;
@@ -127,6 +148,7 @@ struct Compiler {
                         hasNull = true;
                         continue;
                     }
+                    if (matchesNoDate(a, v)) continue;
                     list += list.empty() ? "?" : ", ?";
                     bind(a, v);
                 }
@@ -136,8 +158,9 @@ struct Compiler {
                 return hasNull ? "(" + column + " IS NOT NULL AND " + notIn + ")" : "(" + column + " IS NULL OR " + notIn + ")";
             }
             case Op::NullOrEmpty:
-                if (a.type != AttributeType::Text) return column + " IS NULL";
-                out.binds.emplace_back(Value(""), AttributeType::Text);
+                // A value attribute may hold "" too (stored in its tagged encoding).
+                if (a.type != AttributeType::Text && a.type != AttributeType::Value) return column + " IS NULL";
+                out.binds.emplace_back(Value(""), a.type);
                 return "(" + column + " IS NULL OR " + column + " = ?)";
             case Op::SameSecond: {
                 if (a.type != AttributeType::Date) return storeError(kUnsupportedPredicate, "Same-second needs a date: " + a.name);

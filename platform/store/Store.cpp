@@ -223,7 +223,7 @@ Result<std::int64_t> Store::batchUpdate(const FetchRequest& request, const std::
             return storeError(kUnknownAttribute, "No attribute \"" + values[i].first.name() + "\" in " + entity->name());
         }
         sql += (i ? ", " : "") + quote(a->name) + " = ?";
-        Value v = detail::toAttributeKind(*a, values[i].second);
+        Value v = detail::toStoredKind(*a, values[i].second);
         if (v.isNull()) v = detail::defaultValue(*a);
         binds.emplace_back(std::move(v), a->type);
     }

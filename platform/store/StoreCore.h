@@ -88,8 +88,13 @@ private:
 
 std::string quote(std::string_view identifier);
 
-// Converts a value to the kind an attribute stores (lenient, as the phone converts).
+// Converts a value to the kind an attribute stores (lenient, as the phone converts). Used for
+// bound values, so a real stays a real against an integer column (`lineNo < 2.5`).
 Value toAttributeKind(const AttributeDescription& attribute, const Value& value);
+// The value an object keeps and the file stores: as toAttributeKind, and then an integer
+// attribute holds an integer and a date attribute a date or nothing, so that what an object
+// holds, what the file reads back and what SQL compares are one value.
+Value toStoredKind(const AttributeDescription& attribute, const Value& value);
 // Default value of an attribute on insert.
 Value defaultValue(const AttributeDescription& attribute);
 

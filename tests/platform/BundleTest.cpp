@@ -84,6 +84,20 @@ TEST_F(PlatformBundle, LocalizedStringFallsBackByLanguageThenAnswersTheKey) {
     }
 }
 
+// A language comes from settings or the device; its table is still read from inside the bundle.
+TEST_F(PlatformBundle, LanguageCannotLeadOutOfTheBundle) {
+    const fs::path outside = home.path() / "evil.lproj";
+    ASSERT_TRUE(platform::FileManager::createDirectory(outside));
+    ASSERT_TRUE(platform::FileManager::writeAtomically(outside / "Localizable.json", std::string_view(R"({"greeting":"Gotcha"})")));
+    for (const std::string& language : {(home.path() / "evil").string(), std::string("../../../../../../../../..") + (home.path() / "evil").string()}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(bundle.localizedString("greeting", "Localizable", language), "Hello");
+        Locale::setPreferredLanguages({language});
+        EXPECT_EQ(bundle.localizedString("greeting"), "Hello");
+        EXPECT_EQ(bundle.path("Localizable", "json"), kFixtures / "TestBundle/en.lproj/Localizable.json");
+    }
+}
+
 TEST_F(PlatformBundle, DefaultLanguageIsTheDevicesPreferredOne) {
     EXPECT_EQ(bundle.localizedString("greeting"), "Hello");
     Locale::setPreferredLanguages({"fr-FR", "de-DE", "en"});

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +147,45 @@ TEST_F(PlatformFileManager, CopyMoveAndRemoveWholeFolders) {
     // A link is removed, not what it points at.
     ASSERT_TRUE(FileManager::removeItem(source / "link"));
     EXPECT_TRUE(FileManager::fileExists(source / "a.jpg"));
+}
+
+bool makeSocket(const fs::path& path) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.string().size() >= sizeof address.sun_path) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// A folder holding something that is no file, folder or link is refused at once (a pipe
+// would block the copy forever), and no half-made copy stays behind to pass for a whole one.
+TEST_F(PlatformFileManager, FailedCopyLeavesNoPartialDestination) {
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"socket", makeSocket},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = root / c.name;
+        ASSERT_TRUE(FileManager::createDirectory(source));
+        ASSERT_TRUE(FileManager::writeAtomically(source / "a.txt", std::string_view("report")));
+        ASSERT_TRUE(c.make(source / "z-special"));
+
+        const fs::path copy = root / (std::string(c.name) + "-copy");
+        auto copied = FileManager::copyItem(source, copy);
+        EXPECT_FALSE(copied.ok());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(copy))) << "a partial copy was left";
+        // The single entry alone is refused the same way.
+        EXPECT_FALSE(FileManager::copyItem(source / "z-special", root / (std::string(c.name) + "-one")).ok());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(root / (std::string(c.name) + "-one"))));
+    }
 }
 
 TEST_F(PlatformFileManager, CreationDateIsTheSettableModificationTime) {

@@ -87,4 +87,22 @@ TEST_F(PlatformKeychain, CorruptFileReadsAsEmptyWithoutPrintingIt) {
     EXPECT_EQ(Keychain::getString("auth", "tech01"), "new");
 }
 
+// A secrets file that is there but cannot be read is not an empty keychain: a write would
+// replace it and lose every secret in it. (Reading /proc/self/mem from its start fails with
+// an I/O error even for root, so it stands in for an unreadable file.)
+TEST_F(PlatformKeychain, UnreadableFileIsNeverOverwritten) {
+    const fs::path file = Keychain::filePath();
+    ASSERT_TRUE(FileManager::createDirectory(file.parent_path()));
+    fs::create_symlink("/proc/self/mem", file);
+    ASSERT_FALSE(FileManager::contents(file).ok());
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(Keychain::set("auth", "tech01", "new").ok());
+    EXPECT_FALSE(Keychain::remove("auth", "tech01"));
+    EXPECT_FALSE(Keychain::removeAll("auth"));
+    EXPECT_FALSE(Keychain::get("auth", "tech01"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_symlink(file)) << "the unreadable file was replaced";
+}
+
 }  // namespace keychain_test

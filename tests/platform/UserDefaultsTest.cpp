@@ -246,4 +246,26 @@ TEST_F(PlatformUserDefaults, ConcurrentWritersLoseNothing) {
     EXPECT_EQ(fresh->integer("k3-24"), 24);
 }
 
+// The app and its extension each hold the shared suite and write it at the same time (two
+// instances over one file stand in for the two processes): neither loses the other's keys.
+TEST_F(PlatformUserDefaults, TwoProcessesWritingOneSuiteLoseNothing) {
+    auto app = UserDefaults::suite("group.corvanta");
+    UserDefaults::resetStandardUserDefaults();
+    auto extension = UserDefaults::suite("group.corvanta");
+    ASSERT_NE(app, extension);
+
+    std::vector<std::thread> writers;
+    for (const auto& [defaults, prefix] : {std::pair{app, "app-"}, std::pair{extension, "ext-"}}) {
+        writers.emplace_back([defaults = defaults, prefix = std::string(prefix)] {
+            for (int i = 0; i < 40; ++i) defaults->set(prefix + std::to_string(i), i);
+        });
+    }
+    for (auto& writer : writers) writer.join();
+
+    UserDefaults::resetStandardUserDefaults();
+    auto fresh = UserDefaults::suite("group.corvanta");
+    EXPECT_EQ(fresh->dictionaryRepresentation().size(), 80u);
+    EXPECT_EQ(app->dictionaryRepresentation().size(), 80u);
+}
+
 }  // namespace user_defaults_test

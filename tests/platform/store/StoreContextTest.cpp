@@ -213,6 +213,45 @@ TEST_F(StoreContextTest, PerformRunsOnTheChildsQueue) {
     EXPECT_EQ(RawConnection(path).text("SELECT \"technician\" FROM \"Timelog\""), "E5");
 }
 
+// Children inserting, changing and saving on their own queues while the main thread fetches,
+// saves and batch-updates: every insert reaches the file once (run under ThreadSanitizer too).
+TEST_F(StoreContextTest, ChildrenOnTheirQueuesShareTheStoreWithTheMainThread) {
+    for (int i = 0; i < 5; ++i) addTimelog(main(), "SEED");
+    ASSERT_TRUE(main().save().ok());
+    constexpr int kChildren = 3, kRounds = 15;
+    std::atomic<int> finished{0};
+    std::atomic<int> failures{0};
+    for (int c = 0; c < kChildren; ++c) {
+        auto child = main().newChildContext();
+        child->perform([this, child, c, &finished, &failures] {
+            for (int i = 0; i < kRounds; ++i) {
+                addTimelog(*child, ("C" + std::to_string(c)).c_str());
+                auto seeds = child->fetch<Timelog>(Timelog::fetchRequest().where(Timelog::technician == "SEED"));
+                if (!seeds.ok() || seeds->empty()) {
+                    ++failures;
+                    continue;
+                }
+                (*seeds)[static_cast<std::size_t>(i) % seeds->size()]->set(Timelog::task, std::to_string(i));
+                if (!child->save().ok()) ++failures;
+            }
+            ++finished;
+        });
+    }
+    auto done = [&] { return finished.load() == kChildren; };
+    for (int spins = 0; !done() && spins < 2000; ++spins) {
+        EXPECT_TRUE(main().fetch<Timelog>(Timelog::fetchRequest().sortedBy(SortDescriptor::asc(Timelog::task))).ok());
+        EXPECT_TRUE(main().save().ok());
+        EXPECT_TRUE(store->batchUpdate(Timelog::fetchRequest().where(Timelog::technician == "SEED"),
+                                       {{Timelog::updatestatus, "1"}})
+                        .ok());
+        (void)platform::testing::pumpUntil(done, 0.01, "children finished");
+    }
+    ASSERT_TRUE(done());
+    EXPECT_EQ(failures.load(), 0);
+    ASSERT_TRUE(main().save().ok());
+    EXPECT_EQ(RawConnection(path).text("SELECT count(*) FROM \"Timelog\""), std::to_string(5 + kChildren * kRounds));
+}
+
 TEST_F(StoreContextTest, OneOwnerToManyLinks) {
     auto user = main().insert<Users>();
     user->set(Users::employeeNo, "E1");

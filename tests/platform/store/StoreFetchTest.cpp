@@ -97,6 +97,21 @@ TEST_F(StoreFetchTest, PendingChangesReorderAndFilterPages) {
     EXPECT_EQ(page(request), "1,10,99");
 }
 
+// Rows that pending deletes take off a page are replaced by the file's next rows.
+TEST_F(StoreFetchTest, PendingDeletesPullLaterRowsIntoThePage) {
+    ASSERT_TRUE(main()->save().ok());
+    auto request = Orders::fetchRequest()
+                       .where(Orders::company == "C1")
+                       .sortedBy(SortDescriptor::naturalOrder(Orders::serviceOrderNo))
+                       .limitTo(3);
+    auto first = main()->fetch<Orders>(request);
+    ASSERT_TRUE(first.ok());
+    for (const auto& o : *first) main()->deleteObject(o);
+    EXPECT_EQ(page(request), "100,a9,a10");
+    EXPECT_EQ(page(request.offsetBy(2)), "a10,b,B");
+    EXPECT_EQ(*main()->count(request), 3);
+}
+
 TEST_F(StoreFetchTest, CountsAndExists) {
     ASSERT_TRUE(main()->save().ok());
     EXPECT_EQ(*main()->count(Orders::fetchRequest()), 9);

@@ -90,6 +90,11 @@ std::vector<Case> cases() {
         {"text in byte order", Orders::company < "a", "ABD"},
         {"date after", Orders::estimatedstarttime > Value(kBase), "ABDE"},
         {"date at most", Orders::estimatedstarttime <= Value(kBase.addingTimeInterval(1)), "ABF"},
+        {"date against numeric text is no date", Orders::estimatedstarttime == "750000001", ""},
+        {"date below text is no date", Orders::estimatedstarttime < "zzz", ""},
+        {"date differs from text", Orders::estimatedstarttime != "750000001", "ABCDEF"},
+        {"date in text list", P::in(Orders::estimatedstarttime, {"750000001", Value(kBase.addingTimeInterval(3))}), "E"},
+        {"date not in text list", P::notIn(Orders::estimatedstarttime, {"750000001", Value(kBase.addingTimeInterval(3))}), "ABCDF"},
         {"same second rounds down", P::sameSecond(Orders::estimatedstarttime, kBase.addingTimeInterval(1.4)), "B"},
         {"same second rounds up", P::sameSecond(Orders::estimatedstarttime, kBase.addingTimeInterval(0.6)), "B"},
         {"same second a second off", P::sameSecond(Orders::estimatedstarttime, kBase.addingTimeInterval(1.6)), ""},
@@ -141,6 +146,45 @@ TEST_F(StorePredicateTest, SameAnswersFromFilePendingChangesAndDictionaries) {
         std::sort(fromDictionaries.begin(), fromDictionaries.end());
         EXPECT_EQ(fromDictionaries, c.expected) << "from dictionaries";
     }
+}
+
+// A value attribute holding "" counts as empty in the file as in memory.
+TEST_F(StorePredicateTest, NullOrEmptyOnValueAttributes) {
+    auto saved = open("saved.sqlite");
+    auto pending = open("pending.sqlite");
+    for (Context* context : {saved->mainContext().get(), pending->mainContext().get()}) {
+        for (const Value& info : {Value(), Value(""), Value("x"), Value::list({})}) {
+            auto row = context->insert<Timelog>();
+            row->set(Timelog::otherInfo, info);
+        }
+    }
+    ASSERT_TRUE(saved->mainContext()->save().ok());
+    auto request = Timelog::fetchRequest().where(Predicate::nullOrEmpty(Timelog::otherInfo));
+    EXPECT_EQ(*saved->mainContext()->count(request), 2) << "from the file";
+    EXPECT_EQ(*pending->mainContext()->count(request), 2) << "from pending changes";
+}
+
+// What an object holds is what the file keeps: integers stay integral, a date is a date.
+TEST_F(StorePredicateTest, StoresValuesInTheAttributesKind) {
+    auto store = open("kinds.sqlite");
+    auto order = store->mainContext()->insert<Orders>();
+    order->setValue(Orders::lineNo.name(), Value(2.75));
+    order->setValue(Orders::estimatedstarttime.name(), Value("tomorrow"));
+    EXPECT_EQ(order->value(Orders::lineNo.name()), Value(2));
+    EXPECT_EQ(order->get(Orders::estimatedstarttime), std::nullopt);
+    ASSERT_TRUE(store->mainContext()->save().ok());
+
+    auto reopened = open("kinds.sqlite");
+    auto request = Orders::fetchRequest().where(Orders::lineNo == 2 && Orders::estimatedstarttime == Value());
+    auto found = reopened->mainContext()->fetch<Orders>(request);
+    ASSERT_TRUE(found.ok());
+    ASSERT_EQ(found->size(), 1u);
+    EXPECT_EQ((*found)[0]->value(Orders::lineNo.name()), Value(2));
+    EXPECT_EQ((*found)[0]->get(Orders::estimatedstarttime), std::nullopt);
+
+    auto updated = reopened->batchUpdate(Orders::fetchRequest(), {{Orders::lineNo, Value(7.5)}});
+    ASSERT_TRUE(updated.ok());
+    EXPECT_EQ(*reopened->mainContext()->count(Orders::fetchRequest().where(Orders::lineNo == 7)), 1);
 }
 
 TEST_F(StorePredicateTest, RefusesUnknownAttributesAndUnsupportedTests) {
