@@ -149,6 +149,14 @@ void CoreDataHelper::saveTimelogwithdict(const Value& entry, const std::string& 
         if (auto found = retrievetimelogfor(entry); found && !found->empty()) {
             row = found->front();
             if (method == "ClockIn" && row->get(Timelog::taskstatus) == std::optional<std::string>("APPROVED")) return;
+            // What the back office reports (a restore after a failed upload, say) must not
+            // overwrite work recorded offline: this row is its only copy until the upload
+            // confirms it, and marking it "1" here would drop it from every later run.
+            if (row->get(Timelog::updatestatus) == std::optional<std::string>("0") &&
+                StoreSupport::textOrEmpty(entry["updatestatus"]) == "1") {
+                updateLogFile("\nKEEPING UNSENT ENTRY IN TIMELOG: " + rowLine(*row).substr(1));
+                return;
+            }
         }
         if (!row) {
             row = CoreDataHelper::makeObject<Timelog>();

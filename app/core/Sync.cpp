@@ -4,6 +4,7 @@
 #include <cctype>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "QuilletFramework/FormManager.h"
 #include "QuilletFramework/FormRepositoryConfiguration.h"
@@ -52,6 +53,8 @@ struct Plugged {
     std::shared_ptr<Sync::UploadPhase> upload;
     std::shared_ptr<Sync::DownloadPhase> download;
     Sync::AppServices services;
+    // Offline reports in a request not answered yet (company, order, segment, file name).
+    std::set<std::vector<std::string>> reportsInFlight;
 };
 
 Plugged& plugged() {
@@ -62,6 +65,7 @@ Plugged& plugged() {
             made->upload.reset();
             made->download.reset();
             made->services = {};
+            made->reportsInFlight.clear();
         });
         return made;
     }();
@@ -84,6 +88,34 @@ Sync::AppServices appServices() {
     std::lock_guard lock(plugged().mutex);
     return plugged().services;
 }
+
+std::vector<std::string> reportKey(const Value& info) {
+    return {info["Company"].stringValue(), info["ServiceOrderNumber"].stringValue(),
+            info["ServiceOrderSegment"].stringValue(), info["FileName"].stringValue()};
+}
+
+// A report goes in one request at a time: a run started while another's request is out would
+// send it twice, and its reply would put back the offline mark the first reply took off.
+class ReportClaim {
+public:
+    // False when the report is already on its way.
+    bool claim(const Value& info) {
+        std::lock_guard lock(plugged().mutex);
+        auto key = reportKey(info);
+        if (!plugged().reportsInFlight.insert(key).second) return false;
+        keys_.push_back(std::move(key));
+        return true;
+    }
+    void release() {
+        std::lock_guard lock(plugged().mutex);
+        for (const auto& key : keys_) plugged().reportsInFlight.erase(key);
+        keys_.clear();
+    }
+    ~ReportClaim() { release(); }
+
+private:
+    std::vector<std::vector<std::string>> keys_;
+};
 
 void onMain(std::function<void()> work) { platform::DispatchQueue::main()->async(std::move(work)); }
 
@@ -528,6 +560,7 @@ void Sync::uploadOfflineGeneratedSignoffReports() {
 
     std::string fileUserData;
     std::vector<Value> sent;
+    auto claim = std::make_shared<ReportClaim>();
     for (const auto& record : records) {
         const Value info = record->get(SignOffReports::otherInfo);
         const std::string storedName = info["FileName"].stringValue();
@@ -535,7 +568,7 @@ void Sync::uploadOfflineGeneratedSignoffReports() {
                                              info["ServiceOrderSegment"].stringValue());
         if (!path) continue;
         auto bytes = platform::FileManager::contents(*path);
-        if (!bytes) continue;
+        if (!bytes || !claim->claim(info)) continue;
         auto sentName = OfflineSignOffReportSync::sentFileName(storedName, segmentList);
         if (!sentName) {
             debugLog("Array doesn't have enough elements.");
@@ -549,7 +582,8 @@ void Sync::uploadOfflineGeneratedSignoffReports() {
     auto request = OfflineSignOffReportSync::create();
     request->fileUserData = std::move(fileUserData);
     request->empobj = Obj_xml::createXMLObject(Value(emp->dict())).value_or("");
-    request->queryTheServer([sent = std::move(sent)](const std::shared_ptr<OfflineSignOffReportSync>& reply) {
+    request->queryTheServer([sent = std::move(sent), claim](const std::shared_ptr<OfflineSignOffReportSync>& reply) {
+        claim->release();
         if (reply->errorText()) {
             Common::showAlert(L("ATError"), *reply->errorText(), L("AlertButtonTitle1"), "", 1001);
             return;

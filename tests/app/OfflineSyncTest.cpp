@@ -249,6 +249,21 @@ TEST_F(SignOffUploadTest, OnlyAcceptedReportsAreMarkedSent) {
     EXPECT_EQ(reportStates(), (std::vector<std::string>{"10:1/offline", "3:0/offline", "2:1/sent"}));
 }
 
+TEST_F(SignOffUploadTest, ReportOnItsWayIsNotSentByAnotherRun) {
+    storeReport("10", "SO1_10_John Doe_E1_15062025_100000123.pdf", true);
+    backOffice.reply("ISynchronize/OfflineSignOffReportSync", "<string>true</string>");
+    backOffice.delay("ISynchronize/OfflineSignOffReportSync", 0.3);
+    // Reachability and sign-in both start runs.
+    Sync::create()->uploadOfflineGeneratedSignoffReports();
+    Sync::create()->uploadOfflineGeneratedSignoffReports();
+    ASSERT_TRUE(pumpUntil([&] { return reportStates() == std::vector<std::string>{"10:1/sent"}; }));
+    // Once accepted it is no longer offered.
+    Sync::create()->uploadOfflineGeneratedSignoffReports();
+    (void)platform::testing::pumpUntil([] { return false; }, 0.6);
+    EXPECT_EQ(backOffice.callCount("ISynchronize/OfflineSignOffReportSync"), 1u);
+    EXPECT_EQ(reportStates(), std::vector<std::string>{"10:1/sent"});
+}
+
 TEST_F(SignOffUploadTest, FaultChangesNothing) {
     storeReport("10", "SO1_10_John Doe_E1_15062025_100000123.pdf", true);
     backOffice.fault("ISynchronize/OfflineSignOffReportSync", "ServerDown");

@@ -254,6 +254,32 @@ TEST_F(SyncUploadTest, FailedRunChangesNothingAndTheNextRunSendsEverything) {
     }
 }
 
+TEST_F(SyncUploadTest, RestoreAfterAFailedUploadKeepsWorkEndedOffline) {
+    // Started online, ended offline: the back office still has the task running.
+    journal("EndTask", "SO1", "10", "40", "APPROVED", 10, 40);
+    const std::string start = corvanta::OfflineSyncTimelog::dateText(at(10));
+    backOffice.reply("IServiceOrder/GetStartedSegmentTask",
+                     "<ServiceOrder><ServiceOrderNo>SO1</ServiceOrderNo><ServiceOrderSegmentNo>10</ServiceOrderSegmentNo>"
+                     "<Company>C1</Company><ServiceCenter>SC1</ServiceCenter>"
+                     "<EstimatedStartTime>2025-06-15T08:00:00</EstimatedStartTime>"
+                     "<EstimatedEndTime>2025-06-15T12:00:00</EstimatedEndTime><Errormessage/></ServiceOrder>"
+                     "<Task><SegmentID>40</SegmentID><TaskStart>" + start + "</TaskStart><TaskEnd>" + start +
+                         "</TaskEnd></Task>");
+    journalServer.setFailure(FakeJournalServer::Failure::Fault);
+    std::vector<std::string> log;
+    corvanta::setDebugLogSink([&](const std::string& line) { log.push_back(line); });
+    EXPECT_EQ(upload(true), Outcome::JournalReplied);
+    ASSERT_TRUE(pumpUntil([&] { return std::find(log.begin(), log.end(), "isTaskRunning 1,isSegmentRunning 0") != log.end(); },
+                          10, "restore applied"));
+    EXPECT_EQ(rows(), std::vector<std::string>{"SO1/40/APPROVED/0"});
+
+    // The end goes with the next run.
+    journalServer.setFailure(FakeJournalServer::Failure::None);
+    EXPECT_EQ(upload(), Outcome::JournalReplied);
+    EXPECT_EQ(journalServer.received(), (std::vector<std::string>{"40/APPROVED", "40/APPROVED"}));
+    EXPECT_TRUE(rows().empty());
+}
+
 TEST_F(SyncUploadTest, RowsOnTheirWayAreNeitherSentTwiceNorOverwritten) {
     journal("StartTask", "SO1", "10", "40", "WIP", 0);
     journal("SaveAction", "SO2", "10", "41", "APPROVED", 5, 8);

@@ -110,6 +110,39 @@ TEST_F(TimelogJournalTest, StartStopSequenceKeepsRunningEndedAndSentMarks) {
     EXPECT_EQ(fileRows(), "-1 APPROVED 0,-3 APPROVED 0");
 }
 
+// The back office reporting the same work as running (a restore after a failed upload) leaves a
+// row recorded offline as it is: unsent, with its end and progress.
+TEST_F(TimelogJournalTest, BackOfficeEntryNeverOverwritesUnsentRow) {
+    struct Case {
+        const char* what;
+        Value offline;
+        const char* offlineMethod;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"task ended offline", entry("S1", "1", "40", "APPROVED", at(10), at(40), "0"), "EndTask",
+         "40 APPROVED 0 end 40 pct -"},
+        {"progress recorded offline",
+         with(entry("S1", "1", "40", "WIP", at(10), at(10), "0"), "completionpercentage", Value("60")),
+         "UpdateProgressTask", "40 WIP 0 end 10 pct 60"},
+    };
+    for (const auto& c : cases) {
+        CoreDataHelper::deleteCDEntityObjects({Timelog::entityName}, platform::store::Predicate::all());
+        CoreDataHelper::saveTimelogwithdict(c.offline, c.offlineMethod);
+        CoreDataHelper::saveTimelogwithdict(entry("S1", "1", "40", "WIP", at(10), at(12), "1"), "StartTask");
+        auto rows = CoreDataHelper::getallobjects<Timelog>();
+        ASSERT_EQ(rows.size(), 1u) << c.what;
+        const auto& row = *rows.front();
+        const double endMinute = (row.get(Timelog::endtime)->timeIntervalSinceReferenceDate() -
+                                  kT0.timeIntervalSinceReferenceDate()) / 60;
+        EXPECT_EQ(row.get(Timelog::task).value_or("") + " " + row.get(Timelog::taskstatus).value_or("") + " " +
+                      row.get(Timelog::updatestatus).value_or("") + " end " + std::to_string(int(endMinute)) +
+                      " pct " + row.get(Timelog::completionpercentage).value_or("-"),
+                  c.expected)
+            << c.what;
+    }
+}
+
 // Work recorded offline stays until it is uploaded, whatever later clears running rows; sent
 // running rows of the same class go.
 TEST_F(TimelogJournalTest, UnsentRunningRowSurvivesEveryReset) {
