@@ -20,7 +20,7 @@ namespace platform {
 // a kind mismatch; nothing here throws.
 //
 // Two families of conversions:
-//  - strict (`as...`): a Swift `as?` cast; answers nullopt unless the kind matches.
+//  - strict (`as...`): a checked cast; answers nullopt unless the kind matches.
 //    Numbers stand in for each other as the phone's number objects do (an integer is a
 //    real, a bool is an integer 0/1).
 //  - lenient (`...Value`): the phone's `intValue`, `doubleValue`, `boolValue` and
