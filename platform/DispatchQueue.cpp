@@ -10,6 +10,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -38,6 +39,13 @@ struct ScopeExit {
 };
 template <class Fn>
 ScopeExit(Fn) -> ScopeExit<Fn>;
+
+// Runs `fn` when the last copy of the work item holding it is destroyed, whether the item
+// ran or was dropped unrun (a reset of the main loop drops queued work).
+template <class Fn>
+std::shared_ptr<void> onDestroy(Fn fn) {
+    return std::shared_ptr<void>(nullptr, [fn = std::move(fn)](void*) { fn(); });
+}
 
 // Background work has no caller to report to; an escaping exception is logged and the
 // thread goes on with the next item.
@@ -74,11 +82,11 @@ public:
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(work), std::chrono::steady_clock::now()});
         ++inFlight_;
-        if (idle_ > 0) {
+        // An idle worker counts as free until it wakes, so compare with the queue's length:
+        // an idle count that several submissions all saw must not leave work without a thread.
+        if (queue_.size() <= idle_ + starting_) {
             workAvailable_.notify_one();
-        } else if (threads_ < coreThreads_) {
-            spawnLocked();
-        } else {
+        } else if (threads_ >= coreThreads_ || !spawnLocked()) {
             startMonitorLocked();
             monitorWake_.notify_one();
         }
@@ -106,19 +114,34 @@ private:
 
     Pool() : coreThreads_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16)) {}
 
-    void spawnLocked() {
-        ++threads_;
-        std::thread([this] { workerLoop(); }).detach();
+    // Answers false when the system has no thread to give now; the monitor tries again.
+    bool spawnLocked() {
+        try {
+            std::thread([this] { workerLoop(); }).detach();
+        } catch (const std::system_error&) {
+            return false;
+        }
+        ++threads_;  // the new thread waits for our lock before it counts itself in
+        ++starting_;
+        return true;
     }
+
+    // Queued work that no idle or starting worker is going to take.
+    bool starvedLocked() const { return queue_.size() > idle_ + starting_; }
 
     void startMonitorLocked() {
         if (monitorStarted_) return;
-        monitorStarted_ = true;
-        std::thread([this] { monitorLoop(); }).detach();
+        try {
+            std::thread([this] { monitorLoop(); }).detach();
+            monitorStarted_ = true;
+        } catch (const std::system_error&) {
+            // Tried again with the next submission.
+        }
     }
 
     void workerLoop() {
         std::unique_lock lock(mutex_);
+        --starting_;
         for (;;) {
             ++idle_;
             const bool got = workAvailable_.wait_for(lock, kExtraThreadIdle, [&] { return !queue_.empty(); });
@@ -143,9 +166,9 @@ private:
     void monitorLoop() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            monitorWake_.wait(lock, [&] { return !queue_.empty() && idle_ == 0; });
+            monitorWake_.wait(lock, [&] { return starvedLocked(); });
             monitorWake_.wait_for(lock, kStarvedAfter);
-            if (queue_.empty() || idle_ > 0 || threads_ >= kMaxThreads) continue;
+            if (!starvedLocked() || threads_ >= kMaxThreads) continue;
             if (std::chrono::steady_clock::now() - queue_.front().queuedAt >= kStarvedAfter) spawnLocked();
         }
     }
@@ -158,6 +181,7 @@ private:
     const std::size_t coreThreads_;
     std::size_t threads_ = 0;
     std::size_t idle_ = 0;
+    std::size_t starting_ = 0;  // spawned, not yet waiting for work
     std::size_t inFlight_ = 0;
     bool monitorStarted_ = false;
 };
@@ -429,25 +453,30 @@ void DispatchQueue::asyncAfter(Date deadline, Work work) {
 namespace {
 
 // Runs `submit` with a work item that runs `work` and wakes the caller; waits for it and
-// passes on what it threw.
+// passes on what it threw. An item dropped unrun wakes the caller too.
 void runAndWait(const DispatchQueue::Work& work, const std::function<void(DispatchQueue::Work)>& submit) {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool done = false;
-    std::exception_ptr failure;
-    submit([&] {
+    struct Waiter {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        std::exception_ptr failure;
+    };
+    auto waiter = std::make_shared<Waiter>();
+    auto signal = onDestroy([waiter] {
+        std::lock_guard lock(waiter->mutex);
+        waiter->done = true;
+        waiter->cv.notify_all();
+    });
+    submit([&work, waiter, signal = std::move(signal)] {
         try {
             work();
         } catch (...) {
-            failure = std::current_exception();
+            waiter->failure = std::current_exception();
         }
-        std::lock_guard lock(mutex);
-        done = true;
-        cv.notify_all();
     });
-    std::unique_lock lock(mutex);
-    cv.wait(lock, [&] { return done; });
-    if (failure) std::rethrow_exception(failure);
+    std::unique_lock lock(waiter->mutex);
+    waiter->cv.wait(lock, [&] { return waiter->done; });
+    if (waiter->failure) std::rethrow_exception(waiter->failure);
 }
 
 }  // namespace
@@ -526,10 +555,8 @@ void DispatchGroup::leave() {
 
 void DispatchGroup::async(const std::shared_ptr<DispatchQueue>& queue, DispatchQueue::Work work) {
     enter();
-    queue->async([self = shared_from_this(), work = std::move(work)] {
-        ScopeExit leave{[&] { self->leave(); }};
-        work();
-    });
+    // Leaves when the item is gone, run or dropped unrun, so the group cannot stay full.
+    queue->async([leave = onDestroy([self = shared_from_this()] { self->leave(); }), work = std::move(work)] { work(); });
 }
 
 void DispatchGroup::notify(const std::shared_ptr<DispatchQueue>& queue, DispatchQueue::Work work) {

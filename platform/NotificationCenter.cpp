@@ -36,7 +36,18 @@ struct NotificationCenter::State {
     ObserverToken nextToken = 1;
 
     ObserverToken add(std::shared_ptr<Observer> observer) {
+        // Observers of gone owners are otherwise dropped only when their name is posted;
+        // owners that come and go would pile them up. Their handlers die outside the lock.
+        std::vector<std::shared_ptr<Observer>> dropped;
         std::lock_guard lock(mutex);
+        auto keep = std::stable_partition(observers.begin(), observers.end(), [](const std::shared_ptr<Observer>& o) {
+            return !o->hasOwner || !o->owner.expired();
+        });
+        for (auto it = keep; it != observers.end(); ++it) {
+            (*it)->removed = true;
+            dropped.push_back(std::move(*it));
+        }
+        observers.erase(keep, observers.end());
         observer->token = nextToken++;
         observers.push_back(observer);
         return observer->token;

@@ -305,9 +305,11 @@ void RunLoop::run() {
 }
 
 void RunLoop::stop() {
-    std::lock_guard lock(state_->mutex);
-    state_->stopRequested = true;
-    state_->bumpLocked();
+    // Queued like work, so whatever was posted before the stop still runs before run() returns.
+    post([state = state_] {
+        std::lock_guard lock(state->mutex);
+        state->stopRequested = true;
+    });
 }
 
 void RunLoop::keepAlive(std::shared_ptr<void> object) {

@@ -65,7 +65,8 @@ public:
     // the way to run what falls due there, in order.
     void advanceBy(double seconds);
 
-    // Runs until stop() (the program). stop() may be called from any thread.
+    // Runs until stop() (the program). stop() may be called from any thread; work posted
+    // before it still runs before run() returns.
     void run();
     void stop();
 

@@ -72,6 +72,9 @@ void resetProcess() {
     NotificationCenter::defaultCenter().removeAllObservers();
     DispatchQueue::drainBackground(kDrainSeconds);
     loop.reset();
+    // Work that was still running may have scheduled more; at the switch to real time its
+    // manual-clock deadlines would all be past and fire at once.
+    DispatchQueue::cancelDelayedWork();
     Clock::useSystemTime();
 }
 

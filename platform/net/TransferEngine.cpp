@@ -548,6 +548,21 @@ void TransferEngine::State::finish(Transfer& t, std::optional<int> errorCode) {
     remove(task.get());  // t is gone from here on
 
     session->delegateQueue()->async([session, task, error, response, downloadPath, collected = std::move(collected)] {
+        // Even when a handler throws, the task counts as done (the session's invalidation
+        // waits for it), the handlers, which often hold what made the task, are let go and
+        // the downloaded file goes.
+        struct Done {
+            const std::shared_ptr<Session>& session;
+            const std::shared_ptr<Task>& task;
+            const std::filesystem::path& downloadPath;
+            ~Done() {
+                std::error_code ignored;
+                if (!downloadPath.empty()) std::filesystem::remove(downloadPath, ignored);
+                task->dataCompletion_ = nullptr;
+                task->downloadCompletion_ = nullptr;
+                session->taskFinished(task);
+            }
+        } done{session, task, downloadPath};
         auto delegate = session->delegate();
         std::error_code ignored;
         if (task->kind() == Task::Kind::Download) {
@@ -567,10 +582,6 @@ void TransferEngine::State::finish(Transfer& t, std::optional<int> errorCode) {
         } else if (delegate) {
             delegate->didCompleteWithError(session, task, error);
         }
-        // Handlers often hold what made the task; let it go now.
-        task->dataCompletion_ = nullptr;
-        task->downloadCompletion_ = nullptr;
-        session->taskFinished(task);
     });
 }
 

@@ -105,22 +105,37 @@ TEST_F(DispatchQueueTest, SerialQueueKeepsOrderUnderConcurrentPosting) {
     }
 }
 
-TEST_F(DispatchQueueTest, GlobalPoolGrowsWhenMoreTasksBlockThanThereAreCores) {
-    constexpr int kTasks = 40;
-    auto gate = DispatchSemaphore::create();
-    auto group = DispatchGroup::create();
+// Tasks that each block until all of them have started: they finish only if every one gets
+// a thread of its own. Held by the tasks, so a timed-out test leaves nothing on its stack.
+struct Rendezvous {
+    explicit Rendezvous(int tasks) : count(tasks) {}
+    void releaseAll() {
+        for (int i = 0; i < count; ++i) gate->signal();
+    }
+    const int count;
+    std::shared_ptr<DispatchSemaphore> gate = DispatchSemaphore::create();
     std::atomic<int> arrived{0};
     std::atomic<int> released{0};
-    for (int i = 0; i < kTasks; ++i) {
-        group->async(DispatchQueue::global(), [&, gate] {
-            if (++arrived == kTasks) {
-                for (int j = 0; j < kTasks; ++j) gate->signal();
-            }
-            if (gate->wait(20)) ++released;
-        });
+};
+
+TEST_F(DispatchQueueTest, GlobalPoolGrowsWhenMoreTasksBlockThanThereAreCores) {
+    // Each round starts with the idle workers the one before left behind and asks for more
+    // than that: work handed to idle workers that then block must still make the pool grow.
+    for (int round = 0; round < 6; ++round) {
+        const int tasks = 16 + 6 * round;
+        auto state = std::make_shared<Rendezvous>(tasks);
+        auto group = DispatchGroup::create();
+        for (int i = 0; i < tasks; ++i) {
+            group->async(DispatchQueue::global(), [state] {
+                if (++state->arrived == state->count) state->releaseAll();
+                if (state->gate->wait(20)) ++state->released;
+            });
+        }
+        const bool finished = group->wait(10);
+        if (!finished) state->releaseAll();  // let the stuck tasks go before the next test
+        ASSERT_TRUE(finished) << "round " << round << ": " << state->arrived << " of " << tasks << " tasks started";
+        EXPECT_EQ(state->released, tasks) << "round " << round;
     }
-    ASSERT_TRUE(group->wait(30)) << arrived << " of " << kTasks << " tasks started";
-    EXPECT_EQ(released, kTasks);
 }
 
 TEST_F(DispatchQueueTest, GroupNotifiesOnceEveryMemberHasLeft) {
@@ -205,6 +220,31 @@ TEST_F(DispatchQueueTest, SyncRunsOnTheQueueAndPassesExceptionsBack) {
     EXPECT_TRUE(platform::testing::pumpUntil([&] { return done.load(); }, 5, "sync onto the main queue"));
     worker.join();
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST_F(DispatchQueueTest, WorkDroppedByAMainLoopResetReleasesWhoWaitsForIt) {
+    auto group = DispatchGroup::create();
+    group->async(DispatchQueue::main(), [] {});
+    auto returned = DispatchSemaphore::create();
+    std::thread caller([returned] {
+        DispatchQueue::main()->sync([] {});
+        returned->signal();
+    });
+    const auto deadline = MonotonicClock::now() + std::chrono::seconds(5);
+    while (RunLoop::main().pendingWorkCount() < 2 && MonotonicClock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(RunLoop::main().pendingWorkCount(), 2u) << "the group member and the sync are queued";
+
+    RunLoop::main().reset();
+    EXPECT_TRUE(group->wait(1)) << "the dropped member left the group";
+    const bool released = returned->wait(5);
+    EXPECT_TRUE(released) << "the caller of sync() returned";
+    if (released) {
+        caller.join();
+    } else {
+        caller.detach();  // stuck for good; it holds nothing of this test's frame
+    }
 }
 
 TEST_F(DispatchQueueTest, SemaphoreWaitsCountAndTimeOut) {

@@ -81,6 +81,16 @@ TEST_F(NotificationCenterTest, ObserverOfAGoneOwnerIsSkippedAndDropped) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(NotificationCenterTest, ObserversOfGoneOwnersDoNotPileUpWhileTheirNameIsNeverPosted) {
+    auto lasting = std::make_shared<int>(0);
+    center.addObserver(lasting, "Rare", [](const Notification&) {});
+    for (int i = 0; i < 200; ++i) {
+        auto screen = std::make_shared<int>(i);
+        center.addObserver(screen, "Rare", [](const Notification&) {});
+    }
+    EXPECT_LE(center.observerCount(), 2u) << "the live owner's observer and at most the newest gone one";
+}
+
 TEST_F(NotificationCenterTest, ObserverWithAQueueHearsOnThatQueue) {
     auto queue = DispatchQueue::makeSerial("notes.observer");
     std::atomic<bool> onQueue{false};

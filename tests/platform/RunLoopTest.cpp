@@ -164,15 +164,18 @@ TEST_F(RunLoopTest, AdvanceUntilIdleGivesUpOnARepeatingTimer) {
 }
 
 TEST_F(RunLoopTest, RunReturnsAfterStopFromAnotherThread) {
-    bool ran = false;
-    std::thread other([&] {
-        loop.post([&] { ran = true; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        loop.stop();
-    });
-    loop.run();
-    other.join();
-    EXPECT_TRUE(ran);
+    for (const bool stopBeforeRun : {false, true}) {
+        bool ran = false;
+        std::thread other([&] {
+            loop.post([&] { ran = true; });
+            if (!stopBeforeRun) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            loop.stop();
+        });
+        if (stopBeforeRun) other.join();
+        loop.run();
+        if (!stopBeforeRun) other.join();
+        EXPECT_TRUE(ran) << "work posted before the stop runs first (stop before run: " << stopBeforeRun << ")";
+    }
 }
 
 TEST_F(RunLoopTest, OnlyTheAdoptedThreadIsMain) {
@@ -248,6 +251,23 @@ TEST_F(ProcessResetTest, ResetLeavesNoInstanceTimerWorkOrObserverBehind) {
     platform::NotificationCenter::defaultCenter().post("ResetTestNote");
     EXPECT_TRUE(loop.advanceUntilIdle());
     EXPECT_EQ(ran, 0);
+}
+
+TEST_F(ProcessResetTest, DelayedWorkScheduledWhileResettingNeverRuns) {
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    auto background = DispatchQueue::makeSerial("reset.late");
+    {
+        // Queued work the reset drops unrun; what it holds schedules more work as it dies.
+        std::shared_ptr<void> schedulesOnDrop(nullptr, [background, ran](void*) {
+            background->asyncAfter(1, [ran] { ++*ran; });
+        });
+        loop.post([schedulesOnDrop] {});
+    }
+    platform::testing::resetProcess();
+
+    EXPECT_FALSE(DispatchQueue::nextDelayedDeadline());
+    EXPECT_TRUE(DispatchQueue::drainBackground(5));
+    EXPECT_EQ(*ran, 0) << "its manual-clock deadline must not fall due when the clock returns to real time";
 }
 
 TEST_F(ProcessResetTest, ResetWaitsForRunningBackgroundWork) {

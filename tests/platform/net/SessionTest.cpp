@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/DispatchQueue.h"
+#include "platform/Guarded.h"
 #include "platform/Paths.h"
 #include "platform/net/Session.h"
 #include "platform/net/URLError.h"
@@ -138,26 +141,29 @@ TEST_F(NetSessionTest, DownloadLandsInAFileTheHandlerMayMove) {
     FakeHttpServer server;
     const std::string content = "report bytes \x01\x02 end";
     server.reply("/report.pdf", FakeReply::with(200, content, "application/pdf"));
-    auto session = Session::create();
+    auto session = Session::create();  // its own serial queue: the handler runs off the main thread
     const fs::path kept = homePath() / "kept.pdf";
-    fs::path temporary;
-    bool done = false;
+    struct Outcome {
+        fs::path temporary;
+        std::atomic<bool> done{false};
+    };
+    auto outcome = std::make_shared<Outcome>();
     session
         ->downloadTask(Request(server.url("/report.pdf")),
-                       [&](const std::optional<fs::path>& location, const std::optional<Response>& response,
-                           const std::optional<platform::Error>& error) {
+                       [outcome, kept](const std::optional<fs::path>& location, const std::optional<Response>& response,
+                                       const std::optional<platform::Error>& error) {
                            EXPECT_FALSE(error.has_value());
                            EXPECT_EQ(response->statusCode, 200);
                            ASSERT_TRUE(location);
-                           temporary = *location;
+                           outcome->temporary = *location;
                            fs::rename(*location, kept);
-                           done = true;
+                           outcome->done = true;
                        })
         ->resume();
-    ASSERT_TRUE(pumpUntil([&] { return done; }, 5, "download"));
+    ASSERT_TRUE(pumpUntil([&] { return outcome->done.load(); }, 5, "download"));
     std::ifstream in(kept, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), content);
-    EXPECT_TRUE(temporary.string().starts_with(platform::Paths::temporary().string()));
+    EXPECT_TRUE(outcome->temporary.string().starts_with(platform::Paths::temporary().string()));
 }
 
 TEST_F(NetSessionTest, DownloadThroughTheDelegateIsRemovedAfterTheCall) {
@@ -236,6 +242,31 @@ TEST_F(NetSessionTest, IdleAndWholeTransferTimeOuts) {
         EXPECT_LT(elapsed, 2.5);
         session->invalidateAndCancel();
     }
+}
+
+TEST_F(NetSessionTest, ThrowingCompletionHandlersStillEndTheirTasks) {
+    FakeHttpServer server;
+    server.reply("/f", FakeReply::with(200, "body"));
+    auto recorder = std::make_shared<Recorder>();
+    auto session = Session::create(SessionConfiguration::defaultConfiguration(), recorder);
+    auto downloaded = std::make_shared<platform::Guarded<fs::path>>();
+    session
+        ->dataTask(Request(server.url("/f")),
+                   [](const std::vector<std::uint8_t>&, const std::optional<Response>&,
+                      const std::optional<platform::Error>&) { throw std::runtime_error("data handler failed"); })
+        ->resume();
+    session
+        ->downloadTask(Request(server.url("/f")),
+                       [downloaded](const std::optional<fs::path>& location, const std::optional<Response>&,
+                                    const std::optional<platform::Error>&) {
+                           downloaded->set(location.value_or(fs::path()));
+                           throw std::runtime_error("download handler failed");
+                       })
+        ->resume();
+    session->finishTasksAndInvalidate();
+    ASSERT_TRUE(pumpUntil([&] { return recorder->has("invalid"); }, 5, "invalidation once both tasks ended"));
+    ASSERT_FALSE(downloaded->get().empty());
+    EXPECT_FALSE(fs::exists(downloaded->get())) << "the downloaded file is removed all the same";
 }
 
 TEST_F(NetSessionTest, CancelAndInvalidateReportCancelledToTheDelegate) {
