@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,11 +60,16 @@ class FakeHttpServer {
 public:
     using Handler = std::function<FakeReply(const RecordedRequest&)>;
 
+    // Plain HTTP.
     FakeHttpServer();
+    // HTTPS with a certificate made now: self-signed, for 127.0.0.1 and localhost, written
+    // with its key as PEM files into `tlsFolder` (created if missing). Nobody trusts it
+    // unless told to.
+    explicit FakeHttpServer(const std::filesystem::path& tlsFolder);
     ~FakeHttpServer();
 
     int port() const;
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>", "https://..." for a TLS server.
     std::string baseUrl() const;
     // baseUrl() + path ("/" added when `path` lacks it).
     std::string url(std::string_view path) const;
@@ -86,6 +92,8 @@ public:
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
 private:
+    void start();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
