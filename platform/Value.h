@@ -81,12 +81,17 @@ public:
     std::optional<Bytes> asBytes() const;
     std::optional<Date> asDate() const;
     // Borrowing views; null when the kind differs.
-    const std::string* stringPtr() const { return std::get_if<std::string>(&data_); }
-    const Bytes* bytesPtr() const { return std::get_if<Bytes>(&data_); }
-    const List* listPtr() const { return std::get_if<List>(&data_); }
-    List* listPtr() { return std::get_if<List>(&data_); }
-    const Dictionary* dictionaryPtr() const { return std::get_if<Dictionary>(&data_); }
-    Dictionary* dictionaryPtr() { return std::get_if<Dictionary>(&data_); }
+    // Not on temporaries: the pointer would outlive the value it points into.
+    const std::string* stringPtr() const& { return std::get_if<std::string>(&data_); }
+    const Bytes* bytesPtr() const& { return std::get_if<Bytes>(&data_); }
+    const List* listPtr() const& { return std::get_if<List>(&data_); }
+    List* listPtr() & { return std::get_if<List>(&data_); }
+    const Dictionary* dictionaryPtr() const& { return std::get_if<Dictionary>(&data_); }
+    Dictionary* dictionaryPtr() & { return std::get_if<Dictionary>(&data_); }
+    const std::string* stringPtr() const&& = delete;
+    const Bytes* bytesPtr() const&& = delete;
+    const List* listPtr() const&& = delete;
+    const Dictionary* dictionaryPtr() const&& = delete;
 
     // Lenient conversions, as the phone's number and string objects answer them:
     // intValue of "12abc" is 12, of "abc" 0, of 3.9 is 3; boolValue of "Y", "y", "T", "t",

@@ -431,7 +431,8 @@ void OfflineServiceCalls::StartStopMealbreakwithMethod(const std::string& method
                 company = running->get(Timelog::startedcompany).value_or(company);
             }
         }
-        app()->segment = SegmentBO::create(*createLunchOrderTask(start, end).dictionaryPtr());
+        const Value lunch = createLunchOrderTask(start, end);
+        app()->segment = SegmentBO::create(*lunch.dictionaryPtr());
         Value entry = journalEntry("LunchOrder", "100", "-2", status);
         entry.set("eststarttime", Value(start));
         entry.set("estendtime", Value(start));

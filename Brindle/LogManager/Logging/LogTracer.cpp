@@ -28,8 +28,8 @@ platform::Guarded<std::shared_ptr<platform::DispatchQueue>>& queueHolder() {
 }
 
 std::string bundleIdentifier(const platform::Bundle& bundle) {
-    const auto* id = bundle.objectForInfoDictionaryKey("CFBundleIdentifier").stringPtr();
-    return id ? *id : std::string();
+    const platform::Value id = bundle.objectForInfoDictionaryKey("CFBundleIdentifier");
+    return id.isString() ? *id.stringPtr() : std::string();
 }
 
 // A list of texts as the phone prints it: ["a", "b \"q\""].

@@ -14,8 +14,8 @@ namespace brindle {
 namespace {
 
 std::string appVersion() {
-    const auto* version = platform::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString").stringPtr();
-    return version ? *version : std::string();
+    const platform::Value version = platform::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
+    return version.isString() ? *version.stringPtr() : std::string();
 }
 
 std::string resolutionText() {
