@@ -66,10 +66,13 @@ std::shared_ptr<MapView> MapView::create(Rect frame, CameraPosition camera) {
 
 void MapView::setCamera(CameraPosition c) {
     camera_ = c;
+    if (idlePending_) return;
+    idlePending_ = true;
     std::weak_ptr<View> weak = weak_from_this();
     RunLoop::main().post([weak] {
         auto self = std::static_pointer_cast<MapView>(weak.lock());
         if (!self) return;
+        self->idlePending_ = false;
         if (auto d = self->delegate()) d->idleAtCamera(*self, self->camera_);
     });
 }

@@ -93,7 +93,7 @@ public:
 };
 
 // A map: markers, polylines and a camera, drawn by nobody. Camera moves apply at once; the
-// delegate hears the map is idle on the next run-loop turn.
+// delegate hears the map is idle once, on the next run-loop turn, however many moves it made.
 class MapView : public View {
 public:
     static std::shared_ptr<MapView> create(Rect frame = {}, CameraPosition camera = {});
@@ -130,6 +130,7 @@ private:
     std::vector<std::shared_ptr<MapPolyline>> polylines_;
     std::shared_ptr<MapMarker> selected_;
     bool myLocation_ = false;
+    bool idlePending_ = false;
 };
 
 }  // namespace platform::ui

@@ -46,6 +46,8 @@ bool SearchBar::insertText(const std::string& text) {
 }
 
 bool SearchBar::clearText() {
+    // The clear button shows only while there is text.
+    if (text_.empty()) return false;
     auto self = std::static_pointer_cast<SearchBar>(shared_from_this());
     text_.clear();
     if (auto d = delegate()) d->textDidChange(*self, text_);

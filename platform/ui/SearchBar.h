@@ -47,7 +47,8 @@ public:
     bool resignFirstResponder() override;
     // Types one piece of text at the end (asks shouldChangeTextIn, then textDidChange).
     bool insertText(const std::string& text);
-    // The clear button: empties the text and tells textDidChange with "".
+    // The clear button: empties the text and tells textDidChange with ""; refused (no button)
+    // when the text is already empty.
     bool clearText();
     // The keyboard's search key; refused when not editing.
     bool clickSearchButton();

@@ -21,11 +21,15 @@ void Slider::setMaximumValue(double v) {
     setValue(value_);
 }
 
-bool Slider::slideTo(double value) {
-    double before = value_;
-    setValue(value);
-    if (value_ == before) return false;
-    sendActions(ControlEvent::ValueChanged);
+bool Slider::slideThrough(const std::vector<double>& positions) {
+    double start = value_;
+    for (double position : positions) {
+        double before = value_;
+        setValue(position);
+        if (continuous_ && value_ != before) sendActions(ControlEvent::ValueChanged);
+    }
+    if (value_ == start) return false;
+    if (!continuous_) sendActions(ControlEvent::ValueChanged);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/Control.h"
 
 namespace platform::ui {
@@ -25,7 +27,11 @@ public:
     void setMaximumTrackTintColor(std::optional<Color> c) { maxTrack_ = std::move(c); }
 
     // A person's slide to `value` (clamped). Answers whether the value changed.
-    bool slideTo(double value);
+    bool slideTo(double value) { return slideThrough({value}); }
+    // A person's drag through `positions` (each clamped): a continuous slider sends
+    // ValueChanged at each move that changes the value, any other once as the finger lifts,
+    // when the value ends up changed. Answers whether it did.
+    bool slideThrough(const std::vector<double>& positions);
 
     void describeProperties(std::vector<std::string>& out) const override;
     bool performTap() override { return false; }
