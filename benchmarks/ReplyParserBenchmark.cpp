@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include "benchmarks/BareLibxml2.h"
 
 #include "app/core/soap/XML_obj.h"
 #include "platform/Value.h"
@@ -61,17 +60,7 @@ void OrderListIntoRecords(benchmark::State& state) {
 }
 BENCHMARK(OrderListIntoRecords)->Unit(benchmark::kMillisecond);
 
-void OrderListBareLibxml2(benchmark::State& state) {
-    const std::string& bytes = reply();
-    xmlInitParser();
-    for (auto _ : state) {
-        xmlDocPtr document = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
-        if (!document) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(document);
-        xmlFreeDoc(document);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
+void OrderListBareLibxml2(benchmark::State& state) { benchmarks::bareLibxml2Parse(state, reply()); }
 BENCHMARK(OrderListBareLibxml2)->Unit(benchmark::kMillisecond);
 
 }  // namespace reply_parser_benchmark

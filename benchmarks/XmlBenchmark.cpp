@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include "benchmarks/BareLibxml2.h"
 
 #include "platform/xml/Document.h"
 
@@ -48,17 +47,7 @@ void TreeParse(benchmark::State& state) {
 }
 BENCHMARK(TreeParse)->Unit(benchmark::kMillisecond);
 
-void BareLibxml2Parse(benchmark::State& state) {
-    const std::string& bytes = reply();
-    xmlInitParser();
-    for (auto _ : state) {
-        xmlDocPtr document = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
-        if (!document) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(document);
-        xmlFreeDoc(document);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
+void BareLibxml2Parse(benchmark::State& state) { benchmarks::bareLibxml2Parse(state, reply()); }
 BENCHMARK(BareLibxml2Parse)->Unit(benchmark::kMillisecond);
 
 }  // namespace xml_benchmark
