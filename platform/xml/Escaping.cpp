@@ -1,36 +1,181 @@
 #include "platform/xml/Escaping.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace platform::xml {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes one UTF-8 sequence at `at`, advancing it; an invalid byte gives U+FFFD and is
+// consumed alone.
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, minimum = 0x10000;
+    } else {
+        ++at;
+        return kReplacement;
+    }
+    if (at + length > text.size()) {
+        ++at;
+        return kReplacement;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + i);
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return kReplacement;
+        }
+        value = value << 6 | (next & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++at;
+        return kReplacement;
+    }
+    at += length;
+    return value;
+}
+
+bool isXmlChar(char32_t c) {
+    if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Appends `text` keeping only what XML can carry; `escapeMarkup` also replaces & < > " '.
+void appendCharacters(std::string& out, std::string_view text, bool escapeMarkup) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c >= 0x20 && c < 0x7F) {  // the common case, one byte
+            ++at;
+            if (escapeMarkup) {
+                switch (c) {
+                    case '&': out += "&amp;"; continue;
+                    case '<': out += "&lt;"; continue;
+                    case '>': out += "&gt;"; continue;
+                    case '"': out += "&quot;"; continue;
+                    case '\'': out += "&apos;"; continue;
+                    default: break;
+                }
+            }
+            out += c;
+            continue;
+        }
+        const char32_t code = nextCodePoint(text, at);
+        if (isXmlChar(code)) appendUtf8(out, code);
+    }
+}
+
+bool isNameStart(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameChar(char32_t c) {
+    return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "_x" followed by four hex digits and "_": text the receiver would decode as an escape.
+bool looksLikeEscape(std::string_view name, std::size_t at) {
+    if (name.size() < at + 7 || name[at] != '_' || name[at + 1] != 'x') return false;
+    for (std::size_t i = at + 2; i < at + 6; ++i)
+        if (!isHexDigit(name[i])) return false;
+    return name[at + 6] == '_';
+}
+
+void appendEscapedCodePoint(std::string& out, char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, c > 0xFFFF ? "_x%06X_" : "_x%04X_", static_cast<unsigned>(c));
+    out += buffer;
+}
+
+}  // namespace
 
 std::string escape(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
+    appendCharacters(out, text, true);
     return out;
 }
 
 std::string cdata(std::string_view text) {
     static constexpr std::string_view kEnd = "]]>";
+    // Cleaned first: a left-out character between "]]" and ">" must not close the section.
+    std::string clean;
+    clean.reserve(text.size());
+    appendCharacters(clean, text, false);
+    const std::string_view kept = clean;
     std::string out = "<![CDATA[";
-    out.reserve(text.size() + 12);
+    out.reserve(kept.size() + 12);
     std::size_t from = 0;
-    for (std::size_t at = text.find(kEnd); at != std::string_view::npos; at = text.find(kEnd, from)) {
+    for (std::size_t at = kept.find(kEnd); at != std::string_view::npos; at = kept.find(kEnd, from)) {
         // Keep "]]" in this section and carry ">" into the next one.
-        out.append(text.substr(from, at + 2 - from));
+        out.append(kept.substr(from, at + 2 - from));
         out += "]]><![CDATA[";
         from = at + 2;
     }
-    out.append(text.substr(from));
+    out.append(kept.substr(from));
     out += "]]>";
+    return out;
+}
+
+std::string encodeName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        if (looksLikeEscape(name, at)) {
+            out += "_x005F_";
+            ++at;
+            continue;
+        }
+        const bool first = at == 0;
+        const char32_t code = nextCodePoint(name, at);
+        if (first ? isNameStart(code) : isNameChar(code)) {
+            appendUtf8(out, code);
+        } else {
+            appendEscapedCodePoint(out, code);
+        }
+    }
     return out;
 }
 

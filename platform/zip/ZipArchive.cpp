@@ -120,27 +120,33 @@ public:
             return readError(path_, ZIP_ER_INCONS, zip_strerror(archive_));
         zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
         if (!file) return readError(path_, zip_error_code_zip(zip_get_error(archive_)), zip_strerror(archive_));
-        Value::Bytes out(stat.size);
+        if (!(stat.valid & ZIP_STAT_SIZE)) {
+            zip_fclose(file);
+            return readError(path_, ZIP_ER_INCONS, "entry without a recorded size");
+        }
+        // Grown as the data arrives: a damaged header may record any size at all.
+        static constexpr std::size_t kChunk = 64 * 1024;
+        Value::Bytes out;
         zip_uint64_t total = 0;
         // Read to the end (one byte past the size) so the checksum is verified.
-        std::uint8_t probe = 0;
         while (true) {
-            const bool inside = total < out.size();
-            const zip_int64_t got = zip_fread(file, inside ? out.data() + total : &probe, inside ? out.size() - total : 1);
+            out.resize(static_cast<std::size_t>(total) + kChunk);
+            const zip_int64_t got = zip_fread(file, out.data() + total, kChunk);
             if (got < 0) {
                 Error failure = readError(path_, zip_error_code_zip(zip_file_get_error(file)), zip_file_strerror(file));
                 zip_fclose(file);
                 return failure;
             }
             if (got == 0) break;
-            if (!inside) {
+            total += static_cast<zip_uint64_t>(got);
+            if (total > stat.size) {
                 zip_fclose(file);
                 return readError(path_, ZIP_ER_INCONS, "entry longer than recorded");
             }
-            total += static_cast<zip_uint64_t>(got);
         }
         zip_fclose(file);
-        if (total != out.size()) return readError(path_, ZIP_ER_INCONS, "entry shorter than recorded");
+        if (total != stat.size) return readError(path_, ZIP_ER_INCONS, "entry shorter than recorded");
+        out.resize(static_cast<std::size_t>(total));
         return out;
     }
 
@@ -158,7 +164,11 @@ Result<void> writeEmptyArchive(const fs::path& destination) {
     std::ofstream out(destination, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(kEmptyArchive), sizeof kEmptyArchive);
     out.close();
-    if (!out) return writeError(destination, "cannot write the file");
+    if (!out) {
+        std::error_code ec;
+        fs::remove(destination, ec);  // no half-written archive left behind
+        return writeError(destination, "cannot write the file");
+    }
     return {};
 }
 
@@ -167,23 +177,36 @@ struct PlannedEntry {
     std::optional<fs::path> file;  // none for a folder entry
 };
 
-Result<std::vector<PlannedEntry>> plan(const fs::path& source, const ZipPackOptions& options) {
+// `archive` is left out when it lies inside the folder: an archive from an earlier run must
+// not be packed into its own replacement.
+Result<std::vector<PlannedEntry>> plan(const fs::path& source, const fs::path& archive, const ZipPackOptions& options) {
     std::vector<PlannedEntry> planned;
-    const std::string prefix = options.topFolderName ? *options.topFolderName + "/" : std::string();
-    if (options.topFolderName) planned.push_back({prefix, std::nullopt});
+    // Surrounding slashes dropped: a name starting with "/" is an absolute path to an unzipper.
+    std::string top = options.topFolderName.value_or("");
+    while (!top.empty() && top.front() == '/') top.erase(top.begin());
+    while (!top.empty() && top.back() == '/') top.pop_back();
+    const std::string prefix = top.empty() ? std::string() : top + "/";
+    if (!prefix.empty()) planned.push_back({prefix, std::nullopt});
 
     std::error_code ec;
     if (!fs::is_directory(source, ec)) {
         planned.push_back({prefix + source.filename().string(), source});
         return planned;
     }
+    std::error_code canonicalError;
+    const fs::path archivePath = fs::weakly_canonical(archive, canonicalError);
+    const auto isArchive = [&](const fs::path& file) {
+        std::error_code fileError;
+        const fs::path canonical = fs::weakly_canonical(file, fileError);
+        return !canonicalError && !fileError && canonical == archivePath;
+    };
     std::vector<PlannedEntry> found;
     for (fs::recursive_directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path relative = it->path().lexically_relative(source);
         std::error_code typeError;
         if (it->is_directory(typeError))
             found.push_back({prefix + relative.generic_string() + "/", std::nullopt});
-        else if (it->is_regular_file(typeError))
+        else if (it->is_regular_file(typeError) && !isArchive(it->path()))
             found.push_back({prefix + relative.generic_string(), it->path()});
     }
     if (ec)
@@ -208,7 +231,7 @@ Result<fs::path> ZipArchive::pack(const fs::path& source, const fs::path& destin
     if (!fs::is_directory(folder, ec)) return FileManager::fileError(ENOENT, to, true);
     if (fs::is_directory(to, ec)) return FileManager::fileError(EISDIR, to, true);
 
-    auto planned = plan(from, options);
+    auto planned = plan(from, to, options);
     if (!planned) return planned.error();
     if (planned->empty()) {
         if (auto written = writeEmptyArchive(to); !written) return written.error();

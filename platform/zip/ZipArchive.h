@@ -23,7 +23,8 @@ struct ZipEntry {
 };
 
 struct ZipPackOptions {
-    // Every entry name starts with this folder ("Logs/..."); none puts the contents at the top.
+    // Every entry name starts with this folder ("Logs/..."); none (or an empty name) puts the
+    // contents at the top. Slashes around the name are dropped.
     std::optional<std::string> topFolderName;
 };
 
@@ -35,7 +36,8 @@ public:
     static constexpr std::int64_t kReadCorruptFile = 259;
 
     // Packs a folder (recursively, names relative to it) or a single file (named by its last
-    // component) into an archive at `destination`, replacing a file there. An empty
+    // component) into an archive at `destination`, replacing a file there (and never packing
+    // that file itself when it lies inside the folder). An empty
     // destination means the source's path with ".zip" appended. Answers the archive's path.
     static Result<std::filesystem::path> pack(const std::filesystem::path& source,
                                               const std::filesystem::path& destination = {},

@@ -117,7 +117,9 @@ bool FakeBackOffice::waitForCalls(std::size_t count, double seconds) const {
 
 std::string FakeBackOffice::resultEnvelope(const std::string& operation, const std::string& resultXml) const {
     return std::string("<s:Envelope xmlns:s=\"") + kEnvelopeNamespace + "\"><s:Body><" + operation + "Response xmlns=\"" +
-           xml::escape(contractNamespace_) + "\"><" + operation + "Result>" + resultXml + "</" + operation + "Result></" +
+           xml::escape(contractNamespace_) + "\"><" + operation +
+           // Results are written with the "a" and "i" prefixes, declared here as a real reply does.
+           "Result xmlns:a=\"urn:corvanta:contracts\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + resultXml + "</" + operation + "Result></" +
            operation + "Response></s:Body></s:Envelope>";
 }
 

@@ -34,7 +34,13 @@ void appendDictionary(std::string& out, const Value::Dictionary& dict, bool skip
 void appendList(std::string& out, const Value::List& list);
 
 // One member. Under the dictionary rule an unknown kind keeps its description, in a list it is empty.
-void appendMember(std::string& out, std::string_view key, const Value& value, bool dictionaryRule) {
+void appendMember(std::string& out, std::string_view rawKey, const Value& value, bool dictionaryRule) {
+    // The key becomes an element name: encoded so that no key can break or add to the body.
+    const std::string key = platform::xml::encodeName(rawKey);
+    if (key.empty()) {
+        debugLog("member without a name left out");
+        return;
+    }
     const auto kind = value.kind();
     if ((kind == Value::Kind::Dictionary || kind == Value::Kind::List) && value.empty()) {
         out += '<';

@@ -47,7 +47,7 @@ TEST_F(SoapXmlTest, FragmentsFollowOrdinalKeyOrderWithNilForEmptyContainers) {
          "<d4p1:A><![CDATA[1]]></d4p1:A><d4p1:a><![CDATA[]]></d4p1:a><d4p1:b><![CDATA[2]]></d4p1:b>"},
         {"digits before capitals before small letters",
          Value::dictionary({{"EmployeeNo", "7"}, {"ERPDataLang", "en"}, {"EmployeeName", "N"}, {"1st", "x"}}),
-         "<d4p1:1st><![CDATA[x]]></d4p1:1st><d4p1:ERPDataLang><![CDATA[en]]></d4p1:ERPDataLang>"
+         "<d4p1:_x0031_st><![CDATA[x]]></d4p1:_x0031_st><d4p1:ERPDataLang><![CDATA[en]]></d4p1:ERPDataLang>"
          "<d4p1:EmployeeName><![CDATA[N]]></d4p1:EmployeeName><d4p1:EmployeeNo><![CDATA[7]]></d4p1:EmployeeNo>"},
         {"empty list and dictionary are nil elements",
          Value::dictionary({{"Parts", Value(Value::List{})}, {"Others", Value(Value::Dictionary{})}}),
@@ -71,6 +71,14 @@ TEST_F(SoapXmlTest, FragmentsFollowOrdinalKeyOrderWithNilForEmptyContainers) {
                             {"Addr", Value::dictionary({{"City", "HH"}, {"EmployeeImage", "i"}})}}),
          "<d4p1:Addr><d4p1:City><![CDATA[HH]]></d4p1:City></d4p1:Addr>"
          "<d4p1:Task><d4p1:AccessRights><![CDATA[r]]></d4p1:AccessRights><d4p1:Code><![CDATA[T1]]></d4p1:Code></d4p1:Task>"},
+        {"keys that are no element names are encoded, an empty key is left out",
+         Value::dictionary({{"a b", "1"}, {"x/><d4p1:Evil>", "2"}, {"", "3"}, {"k", "\x01v"}}),
+         "<d4p1:a_x0020_b><![CDATA[1]]></d4p1:a_x0020_b><d4p1:k><![CDATA[v]]></d4p1:k>"
+         "<d4p1:x_x002F__x003E__x003C_d4p1_x003A_Evil_x003E_><![CDATA[2]]></d4p1:x_x002F__x003E__x003C_d4p1_x003A_Evil_x003E_>"},
+        {"encoded keys inside nested records and empty containers",
+         Value::dictionary({{"r", Value::dictionary({{"<i>", "1"}})}, {"e f", Value(Value::List{})}}),
+         "<d4p1:e_x0020_f xsi:nil=\"true\"></d4p1:e_x0020_f><d4p1:r><d4p1:_x003C_i_x003E_><![CDATA[1]]>"
+         "</d4p1:_x003C_i_x003E_></d4p1:r>"},
         {"an unknown kind keeps its description, escaped",
          Value::dictionary({{"n", Value()}}), "<d4p1:n>" + platform::xml::escape(Value().describe()) + "</d4p1:n>"},
     };

@@ -154,4 +154,66 @@ TEST(XmlEscaping, EscapedTextReadsBackInContentAndAttributes) {
     EXPECT_EQ(parsed->root().attribute("s"), text);
 }
 
+TEST(XmlEscaping, CharactersXmlCannotCarryAreLeftOutSoTheOutputAlwaysParses) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string readBack;
+    };
+    const std::vector<Case> cases = {
+        {"control characters", std::string("a\x01" "b\x0B\x0C\x1F" "\0c", 8), "abc"},
+        {"tab, line feed and delete are kept", "a\tb\nc\x7F", "a\tb\nc\x7F"},
+        {"invalid UTF-8 becomes U+FFFD", "a\xFF\xC3" "b\xE2\x82", "a\uFFFD\uFFFDb\uFFFD\uFFFD"},
+        {"overlong and surrogate encodings", "\xC0\xAF\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"non-characters U+FFFE and U+FFFF", "x\uFFFDy\xEF\xBF\xBEz\xEF\xBF\xBF", "x\uFFFDyz"},
+        {"valid multi-byte text unchanged", "Grüße 日本 \U0001F600", "Grüße 日本 \U0001F600"},
+        {"a dropped character cannot close CDATA", "]]\x01>tail", "]]>tail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto inCdata = Document::parse("<r>" + platform::xml::cdata(c.text) + "</r>");
+        ASSERT_TRUE(inCdata.ok()) << platform::xml::cdata(c.text);
+        EXPECT_EQ(inCdata->root().text(), c.readBack);
+        EXPECT_EQ(inCdata->elementCount(), 1u);
+        const std::string escaped = platform::xml::escape(c.text);
+        auto inText = Document::parse("<r a=\"" + escaped + "\">" + escaped + "</r>");
+        ASSERT_TRUE(inText.ok()) << escaped;
+        EXPECT_EQ(inText->root().text(), c.readBack);
+    }
+}
+
+TEST(XmlEscaping, EncodedNamesAreAlwaysValidElementNames) {
+    struct Case {
+        std::string name;
+        std::string encoded;
+    };
+    const std::vector<Case> cases = {
+        {"EmployeeNo", "EmployeeNo"},
+        {"_a-b.c9", "_a-b.c9"},
+        {"Straße", "Straße"},
+        {"1st", "_x0031_st"},
+        {"a b", "a_x0020_b"},
+        {"x><evil/><y", "x_x003E__x003C_evil_x002F__x003E__x003C_y"},
+        {"p:q", "p_x003A_q"},
+        {"-x", "_x002D_x"},
+        {"_x0041_", "_x005F_x0041_"},
+        {"_x00G1_", "_x00G1_"},
+        {"a\xFF", "a\uFFFD"},
+        {"a×b", "a_x00D7_b"},
+        {"\U0001F600", "\U0001F600"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string encoded = platform::xml::encodeName(c.name);
+        EXPECT_EQ(encoded, c.encoded);
+        if (encoded.empty()) continue;
+        auto parsed = Document::parse("<w xmlns:p=\"urn:p\"><p:" + encoded + "/></w>");
+        ASSERT_TRUE(parsed.ok());
+        ASSERT_EQ(parsed->elementCount(), 2u);
+        EXPECT_EQ(parsed->root().children()[0]->name(), encoded);
+        EXPECT_EQ(parsed->root().children()[0]->prefix(), "p");
+    }
+}
+
 }  // namespace xml_document_test

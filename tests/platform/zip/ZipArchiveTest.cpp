@@ -223,4 +223,40 @@ TEST_F(ZipArchiveTest, RefusesDamagedOrForeignArchives) {
     EXPECT_EQ(absent.error().code(), FileManager::kReadNoSuchFile);
 }
 
+TEST_F(ZipArchiveTest, ArchiveInsideThePackedFolderIsNotPackedIntoItself) {
+    const fs::path inside = logs / "sub" / "Logs.zip";
+    ASSERT_TRUE(ZipArchive::pack(logs, inside).ok());
+    // Packed again over the archive of the first run, which now lies in the folder.
+    auto again = ZipArchive::pack(logs, inside);
+    ASSERT_TRUE(again.ok()) << again.error().localizedDescription();
+    EXPECT_EQ(namesOf(ZipArchive::entries(inside).value()),
+              (std::vector<std::string>{"a.txt", "empty/", "sub/", "sub/b.log", "sub/deeper/", "sub/deeper/c.bin"}));
+    EXPECT_EQ(unzipTest(inside).status, 0);
+    // Also when the folder is named through a path that differs in spelling.
+    ASSERT_TRUE(ZipArchive::pack(logs / "sub" / ".." / "sub", logs / "sub" / "Sub.zip").ok());
+    auto again2 = ZipArchive::pack(logs / "sub", logs / "sub" / "deeper" / ".." / "Sub.zip");
+    ASSERT_TRUE(again2.ok());
+    EXPECT_EQ(namesOf(ZipArchive::entries(logs / "sub" / "Sub.zip").value()),
+              (std::vector<std::string>{"Logs.zip", "b.log", "deeper/", "deeper/c.bin"}));
+}
+
+TEST_F(ZipArchiveTest, TopFolderNameNeverMakesAbsoluteOrDoubledNames) {
+    struct Case {
+        std::optional<std::string> top;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {std::string(), {"b.log", "deeper/", "deeper/c.bin"}},
+        {std::string("/"), {"b.log", "deeper/", "deeper/c.bin"}},
+        {std::string("/Logs/"), {"Logs/", "Logs/b.log", "Logs/deeper/", "Logs/deeper/c.bin"}},
+        {std::string("Logs"), {"Logs/", "Logs/b.log", "Logs/deeper/", "Logs/deeper/c.bin"}},
+    };
+    const fs::path target = home.path() / "top.zip";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.top);
+        ASSERT_TRUE(ZipArchive::pack(logs / "sub", target, {c.top}).ok());
+        EXPECT_EQ(namesOf(ZipArchive::entries(target).value()), c.names);
+    }
+}
+
 }  // namespace zip_archive_test
