@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "app/core/AppDelegate.h"
-#include "app/core/CoreDataHelper.h"
-#include "app/core/Sync.h"
-#include "app/core/SyncUpload.h"
+#include "app/core/offline/Sync.h"
+#include "app/core/offline/SyncUpload.h"
+#include "app/core/store/CoreDataHelper.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/Clock.h"
 #include "platform/RunLoop.h"
 #include "platform/net/HttpClient.h"

@@ -3,9 +3,9 @@
 #include <exception>
 #include <set>
 
-#include "app/core/CoreDataHelper.h"
-#include "app/core/CoreDataStack.h"
-#include "app/core/StoreSupport.h"
+#include "app/core/store/CoreDataHelper.h"
+#include "app/core/store/CoreDataStack.h"
+#include "app/core/store/StoreSupport.h"
 #include "platform/store/Context.h"
 
 namespace corvanta {

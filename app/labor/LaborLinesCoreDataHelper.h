@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/Entities.h"
+#include "app/core/store/Entities.h"
 #include "platform/Value.h"
 
 namespace corvanta {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/core/Version.h"
+#include "app/core/support/Version.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"

@@ -1,7 +1,7 @@
 #include "app/core/soap/AuthenticationRequests.h"
 
-#include "app/core/AppDelegate.h"
-#include "app/core/DebugLog.h"
+#include "app/shell/AppDelegate.h"
+#include "platform/DebugLog.h"
 
 namespace corvanta {
 
@@ -30,7 +30,7 @@ const SoapDeclaration<SavePushData>& SavePushData::declaration() {
 void SavePushData::parse() {
     if (!isError()) return;
     const platform::Value message = parseErrorXMLData();
-    debugLog("error save SavePushData" + message.stringValue());
+    platform::debugLog("error save SavePushData" + message.stringValue());
     // A fault without a message still fails (AMInvalidError), so the caller never takes it
     // for a registration.
     BaseDO::parse();

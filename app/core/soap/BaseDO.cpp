@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "app/core/AppDelegate.h"
-#include "app/core/Common.h"
-#include "app/core/CoreDataHelper.h"
-#include "app/core/LocalizeManager.h"
-#include "app/core/TracerManager.h"
+#include "app/core/base/Common.h"
 #include "app/core/soap/SoapNamespaces.h"
+#include "app/core/store/CoreDataHelper.h"
+#include "app/core/support/LocalizeManager.h"
+#include "app/core/support/TracerManager.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/DispatchQueue.h"
 #include "platform/TypeName.h"
 #include "platform/net/HttpClient.h"

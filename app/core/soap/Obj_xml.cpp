@@ -1,7 +1,7 @@
 #include "app/core/soap/Obj_xml.h"
 
-#include "app/core/DebugLog.h"
 #include "app/core/soap/SecretMasking.h"
+#include "platform/DebugLog.h"
 #include "platform/xml/Escaping.h"
 
 namespace corvanta {
@@ -11,7 +11,7 @@ namespace {
 using platform::Value;
 
 void logUnknown(const Value& value) {
-    debugLog(maskSecrets("unknown class for value " + value.describe()));
+    platform::debugLog(maskSecrets("unknown class for value " + value.describe()));
 }
 
 void openTag(std::string& out, std::string_view prefix, std::string_view name) {
@@ -38,7 +38,7 @@ void appendMember(std::string& out, std::string_view rawKey, const Value& value,
     // The key becomes an element name: encoded so that no key can break or add to the body.
     const std::string key = platform::xml::encodeName(rawKey);
     if (key.empty()) {
-        debugLog("member without a name left out");
+        platform::debugLog("member without a name left out");
         return;
     }
     const auto kind = value.kind();

@@ -1,7 +1,7 @@
 #include "app/core/soap/ServiceOrderRequests.h"
 
-#include "app/core/AppDelegate.h"
 #include "app/core/soap/XML_obj.h"
+#include "app/shell/AppDelegate.h"
 
 namespace corvanta {
 

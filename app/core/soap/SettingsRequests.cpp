@@ -1,6 +1,6 @@
 #include "app/core/soap/SettingsRequests.h"
 
-#include "app/core/Common.h"
+#include "app/core/base/Common.h"
 #include "app/core/soap/XML_obj.h"
 
 namespace corvanta {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/core/LocalizeManager.h"
+#include "app/core/support/LocalizeManager.h"
 
 namespace corvanta {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/core/AppDelegate.h"
-#include "app/core/Common.h"
+#include "app/core/base/Common.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/xml/Element.h"
 
 namespace corvanta {

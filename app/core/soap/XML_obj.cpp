@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/core/Common.h"
+#include "app/core/base/Common.h"
 #include "app/core/session/Employee.h"
 #include "app/core/session/SegmentBO.h"
 #include "app/core/soap/XMLOBJ_Common.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/AppDelegate.h"
 #include "app/core/session/DataEncoding.h"
 #include "app/core/session/Employee.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/Date.h"
 #include "platform/TimeZone.h"
 #include "tests/support/TestCase.h"

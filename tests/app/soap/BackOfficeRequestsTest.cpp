@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/AppDelegate.h"
-#include "app/core/CoreDataHelper.h"
-#include "app/core/DebugLog.h"
 #include "app/core/soap/AuthenticationRequests.h"
 #include "app/core/soap/CommonComponentsRequests.h"
 #include "app/core/soap/CommunicationRequests.h"
@@ -21,6 +18,9 @@
 #include "app/core/soap/ServiceOrderRequests.h"
 #include "app/core/soap/SettingsRequests.h"
 #include "app/core/soap/TextRequests.h"
+#include "app/core/store/CoreDataHelper.h"
+#include "app/shell/AppDelegate.h"
+#include "platform/DebugLog.h"
 #include "tests/support/FakeBackOffice.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestCase.h"
@@ -64,7 +64,7 @@ protected:
         app->emp = corvanta::Employee::create(
             {{"AccessToken", Value("tok-123")}, {"Company", Value("100")}, {"EmployeeNo", Value("E7")}});
         app->settings->setDict({{"LoadTPOCountMobile", Value("1")}});
-        corvanta::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
+        platform::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
     }
 
     // Sends with the stored address set to the fake and waits for the completion.

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/AppDelegate.h"
-#include "app/core/Common.h"
-#include "app/core/CoreDataHelper.h"
-#include "app/core/TracerManager.h"
+#include "app/core/base/Common.h"
 #include "app/core/soap/CommonComponentsRequests.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/soap/ServiceOrderRequests.h"
+#include "app/core/store/CoreDataHelper.h"
+#include "app/core/support/TracerManager.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/ui/Application.h"
 #include "tests/support/FakeBackOffice.h"
 #include "tests/support/MainLoop.h"

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/AppDelegate.h"
 #include "app/core/session/Employee.h"
 #include "app/core/session/SegmentBO.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/soap/SecretMasking.h"
 #include "app/core/soap/XMLOBJ_Common.h"
 #include "app/core/soap/XML_obj.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/xml/Document.h"
 #include "platform/xml/Escaping.h"
 #include "tests/support/TestCase.h"

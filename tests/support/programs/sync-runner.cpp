@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/core/AppDelegate.h"
-#include "app/core/CoreDataStack.h"
-#include "app/core/Sync.h"
-#include "app/core/SyncUpload.h"
+#include "app/core/offline/Sync.h"
+#include "app/core/offline/SyncUpload.h"
+#include "app/core/store/CoreDataStack.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/RunLoop.h"
 
 namespace {

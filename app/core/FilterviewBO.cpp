@@ -1,9 +1,0 @@
-#include "app/core/FilterviewBO.h"
-
-#include "platform/Shared.h"
-
-namespace corvanta {
-
-std::shared_ptr<FilterviewBO> FilterviewBO::current() { return platform::shared<FilterviewBO>(); }
-
-}  // namespace corvanta

@@ -1,8 +1,0 @@
-#include "app/core/ServiceCallsDelegate.h"
-
-namespace corvanta {
-
-ServiceCallsDelegate::~ServiceCallsDelegate() = default;
-ServiceCallsOtherLinesDelegate::~ServiceCallsOtherLinesDelegate() = default;
-
-}  // namespace corvanta

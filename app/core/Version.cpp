@@ -1,7 +1,0 @@
-#include "app/core/Version.h"
-
-namespace corvanta {
-
-const char* appVersion() { return CORVANTA_VERSION; }
-
-}  // namespace corvanta

@@ -1,0 +1,148 @@
+#include "app/core/store/StoreSupport.h"
+
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/core/base/Common.h"
+#include "app/core/support/TracerManager.h"
+#include "app/shell/AppDelegate.h"
+#include "platform/DateFormatter.h"
+#include "platform/DebugLog.h"
+#include "platform/FileManager.h"
+#include "platform/Paths.h"
+
+namespace corvanta {
+
+namespace {
+
+std::optional<platform::Date> parseUtc(const std::string& text, const char* pattern) {
+    platform::DateFormatter formatter;
+    formatter.setLocale(platform::Locale::posix());
+    formatter.setTimeZone(platform::TimeZone::utc());
+    formatter.setDateFormat(pattern);
+    return formatter.date(text);
+}
+
+std::string formatUtc(platform::Date date, const char* pattern) {
+    platform::DateFormatter formatter;
+    formatter.setLocale(platform::Locale::posix());
+    formatter.setTimeZone(platform::TimeZone::utc());
+    formatter.setDateFormat(pattern);
+    return formatter.string(date);
+}
+
+}  // namespace
+
+double StoreSupport::employeeTimeZoneOffset() {
+    return AppDelegate::shared()->emp->dict()["TimeZoneOffset"].doubleValue();
+}
+
+std::string StoreSupport::employeeText(std::string_view key) { return AppDelegate::shared()->emp->text(key); }
+
+std::optional<platform::Date> StoreSupport::getUTCdatefromstring(const platform::Value& text) {
+    if (text.isDate()) return text.asDate();
+    auto s = text.stringPtr();
+    if (!s) return std::nullopt;
+    auto parsed = parseUtc(*s, "yyyy-MM-dd'T'HH:mm:ss");
+    if (!parsed) return std::nullopt;
+    double seconds = std::floor(parsed->timeIntervalSinceReferenceDate() / 60.0) * 60.0;
+    return platform::Date(seconds - employeeTimeZoneOffset());
+}
+
+std::optional<platform::Date> StoreSupport::convertUTCDateStrToDate(const platform::Value& text) {
+    if (text.isDate()) return text.asDate();
+    auto s = text.stringPtr();
+    if (!s) return std::nullopt;
+    return parseUtc(*s, "yyyy-MM-dd'T'HH:mm:ss");
+}
+
+std::optional<platform::Date> StoreSupport::datefromstringwithTimeZone(const std::string& text) {
+    auto parsed = parseUtc(text, "dd-MMM-yyyy");
+    if (!parsed) return std::nullopt;
+    return parsed->addingTimeInterval(-employeeTimeZoneOffset());
+}
+
+bool StoreSupport::isAllowedToShowLaborDetails(const std::string& taskCode) {
+    if (!AppDelegate::shared()->settings->flag("SendLaborData")) return false;
+    auto code = platform::Value(taskCode).intValue();
+    return code == -1 || code > 0;
+}
+
+bool StoreSupport::isHideCompletedOrders() {
+    return AppDelegate::shared()->settings->text("HideCompletedOrders") == "true";
+}
+
+platform::Value StoreSupport::createonelevelarraywithdict(const platform::Value& dict) {
+    platform::Value::List out;
+    auto* d = dict.dictionaryPtr();
+    if (!d) return platform::Value(out);
+    for (const auto& [key, value] : *d) {
+        platform::Value v = value;
+        if (v.isNull()) {
+            v = "";
+        } else if ((key == "WorksiteAddress" || key == "EquipmentAddress" || key == "travelinfo") && v.isDictionary()) {
+            v = createonelevelarraywithdict(v);
+        }
+        out.push_back(platform::Value::dictionary({{key, v}}));
+    }
+    return platform::Value(out);
+}
+
+platform::Value StoreSupport::valueInOneLevelList(const platform::Value& list, std::string_view key) {
+    if (list.isDictionary()) return list[key];
+    if (auto* items = list.listPtr()) {
+        for (const auto& item : *items) {
+            if (item.contains(key)) return item[key];
+        }
+    }
+    return platform::Value();
+}
+
+std::optional<std::string> StoreSupport::text(const platform::Value& v) {
+    if (auto* s = v.stringPtr()) return *s;
+    if (v.isNumber()) return v.stringValue();
+    return std::nullopt;
+}
+
+std::string StoreSupport::textOrEmpty(const platform::Value& v) { return text(v).value_or(""); }
+
+std::string StoreSupport::describeDate(const std::optional<platform::Date>& date) {
+    if (!date) return "(null)";
+    return formatUtc(*date, "yyyy-MM-dd HH:mm:ss") + " +0000";
+}
+
+std::string StoreSupport::describeText(const std::optional<std::string>& text) { return text ? *text : "(null)"; }
+
+void StoreSupport::addLog(const std::string& text) {
+    if (text.empty()) return;
+    platform::debugLog(text);
+    auto folder = platform::Paths::documents() / "Logs";
+    if (!platform::FileManager::createDirectory(folder)) return;
+    auto now = platform::Date::now();
+    auto file = folder / ("log_" + formatUtc(now, "dd-MM-yyyy") + ".txt");
+    std::string entry = "\n" + std::string(40, '=') + "\n" + formatUtc(now, "yyyy-MM-dd HH:mm:ss") + ":" + text + "\n";
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const char* p = entry.data();
+    std::size_t left = entry.size();
+    while (left > 0) {
+        auto n = ::write(fd, p, left);
+        if (n <= 0) break;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+void StoreSupport::traceException(const std::string& inClass, const std::string& method, const std::string& severity,
+                                  const std::string& content, const std::string& cause) {
+    TracerManager::TraceInfo("Exception", inClass, method, severity, 0, std::current_exception(), content, "EX",
+                             "ERROR", cause, "");
+}
+
+StoreSupport::Loader::Loader() : common_(Common::create()) { common_->addLoader(true, true, [] {}); }
+
+StoreSupport::Loader::~Loader() { common_->removeLoader(); }
+
+}  // namespace corvanta
