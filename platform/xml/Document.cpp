@@ -7,6 +7,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 namespace platform::xml {
@@ -125,6 +126,10 @@ Result<Document> Document::parse(std::span<const std::uint8_t> bytes) {
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET);
 
     auto* handler = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
+    if (!handler) {
+        xmlFreeParserCtxt(ctxt);
+        return parseError(XML_ERR_NO_MEMORY, "Could not create a parser", 0, 0);
+    }
     std::memset(handler, 0, sizeof(xmlSAXHandler));
     handler->initialized = XML_SAX2_MAGIC;
     handler->startElementNs = &TreeBuilder::startElement;
@@ -143,6 +148,12 @@ Result<Document> Document::parse(std::span<const std::uint8_t> bytes) {
     ctxt->userData = &builder;
 
     xmlParseDocument(ctxt);
+    // Entity declarations make libxml2 build a stand-in document even in SAX mode; it frees
+    // that only when parsing runs to the end, so a fatal error in the DTD would leave it here.
+    if (ctxt->myDoc) {
+        xmlFreeDoc(ctxt->myDoc);
+        ctxt->myDoc = nullptr;
+    }
 
     if (!ctxt->wellFormed || !builder.root) {
         const xmlError* last = xmlCtxtGetLastError(ctxt);

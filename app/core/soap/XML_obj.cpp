@@ -151,7 +151,7 @@ Value XML_obj::parseOrder(const Element& element) {
                     const Element* first = child->firstChild(item->name());
                     entry.emplace(std::string(item->name()), trimmed(*first));
                 }
-                annotations.push_back(Value(std::move(entry)));
+                annotations.emplace_back(std::move(entry));
             }
             if (annotations.empty()) {
                 dict.erase(std::string(name));
@@ -178,7 +178,7 @@ Value XML_obj::parseTravelDetails(const Element& element) {
             for (const Element* field : child->children()) {
                 record.insert_or_assign(std::string(field->name()), trimmed(*field));
             }
-            records.push_back(Value(std::move(record)));
+            records.emplace_back(std::move(record));
         }
         result.emplace(std::string(element.name()), Value(std::move(records)));
     } else {

@@ -39,8 +39,10 @@ TEST_F(UiValuesTest, Utf16RangesCountSurrogatePairsAsTwoUnits) {
 }
 
 TEST_F(UiValuesTest, AttributedRunsSplitAndMergeOnUtf16Ranges) {
-    TextAttributes bold{.font = Font::boldSystemFont(14)};
-    TextAttributes red{.foregroundColor = Color::red()};
+    TextAttributes bold;
+    bold.font = Font::boldSystemFont(14);
+    TextAttributes red;
+    red.foregroundColor = Color::red();
     AttributedString s("Label: 😀 value", bold);
     s.addAttributes(red, {7, 2});
     ASSERT_EQ(s.runs().size(), 3u);
@@ -50,7 +52,9 @@ TEST_F(UiValuesTest, AttributedRunsSplitAndMergeOnUtf16Ranges) {
               "[\"Label: \" font=\"System-Bold 14\"] [\"😀\" font=\"System-Bold 14\" color=red] [\" value\" font=\"System-Bold 14\"]");
     s.setAttributes(bold, {7, 2});
     EXPECT_EQ(s.runs().size(), 1u) << "equal neighbours merge";
-    s.append(" (h)", TextAttributes{.link = "https://example.invalid"});
+    TextAttributes link;
+    link.link = "https://example.invalid";
+    s.append(" (h)", link);
     EXPECT_EQ(s.length(), 19u);
     EXPECT_EQ(s.attributesAt(16).link, "https://example.invalid");
 }
