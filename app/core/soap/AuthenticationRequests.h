@@ -11,7 +11,8 @@ namespace corvanta {
 // ("OrganisationManager/AuthenticationService.svc", IAuthentication).
 
 // Registers the device's push tokens for the signed-in employee and his companies
-// (operation "SaveDeviceDetails"). A success is not read; only errorText tells.
+// (operation "SaveDeviceDetails"). A success is not read, so a bare response will do; only
+// errorText tells.
 class SavePushData final : public SoapRequest<SavePushData> {
 public:
     std::string devicetoken, empid;
@@ -21,6 +22,7 @@ public:
 
     static const SoapDeclaration<SavePushData>& declaration();
     void parse() override;
+    bool hasResult() const override { return false; }
 
     // d4p1:string items: the employee record's "Company" alone under directory sign-in
     // ("azuread"), else every entry of `companies` in order.

@@ -1,6 +1,7 @@
 #include "app/core/soap/BaseDO.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <typeinfo>
 
 #include "app/core/base/Common.h"
@@ -21,6 +22,16 @@ namespace {
 
 std::string L(std::string_view key) {
     return LocalizeManager::localizedStringForKey(key);
+}
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+// The HTTP client's error for a reply with a failure status, as opposed to a transport failure
+// (no connection, time-out, dropped transfer) that may have brought headers or part of a body.
+bool isStatusError(const platform::Error& error) {
+    return error.userInfo().contains(platform::net::HttpClient::kStatusCodeKey);
 }
 
 void setBusy(bool busy, bool touchIdleTimer) {
@@ -74,6 +85,21 @@ const platform::xml::Element* BaseDO::resultElement() const {
     return response ? response->firstChild(operation + "Result") : nullptr;
 }
 
+bool BaseDO::answersTheCall() const {
+    if (!xmloutput_ || xmloutput_->root().name() != "Envelope") return false;
+    const auto* body = xmloutput_->root().firstChild("Body");
+    if (!body || body->firstChild("Fault")) return false;
+    const std::string operation = method();
+    const auto* response = body->firstChild(operation + "Response");
+    if (!response) return false;
+    return !hasResult() || response->firstChild(operation + "Result");
+}
+
+void BaseDO::setErrorText(std::optional<std::string> text) {
+    if (text && isBlank(*text)) text = L("AMInvalidError");
+    errorText_ = std::move(text);
+}
+
 platform::Value BaseDO::parseErrorXMLData() {
     if (!xmloutput_) return {};
     const auto* message = xmloutput_->root().find({"Body", "Fault", "detail", "ExceptionDetail", "Message"});
@@ -83,21 +109,20 @@ platform::Value BaseDO::parseErrorXMLData() {
 void BaseDO::parse() {
     if (isError_) {
         platform::Value message = parseErrorXMLData();
-        if (const std::string* text = message.stringPtr()) {
-            errorText_ = localisesFault() ? L(*text) : *text;
+        // A fault without a message, or with an empty one, is as unreadable as no fault.
+        const std::string* text = message.stringPtr();
+        if (text && !isBlank(*text)) {
+            setErrorText(localisesFault() ? L(*text) : *text);
         } else {
-            errorText_ = L("AMInvalidError");
+            setErrorText(L("AMInvalidError"));
         }
         return;
     }
     platform::Value result = parseXMLData();
     if (storeResult(result)) return;
     // A text where the class expects a record is a message from the server.
-    if (const std::string* text = result.stringPtr()) {
-        errorText_ = L(*text);
-    } else {
-        errorText_ = L("AMInvalidError");
-    }
+    const std::string* text = result.stringPtr();
+    setErrorText(text ? L(*text) : L("AMInvalidError"));
 }
 
 void BaseDO::queryTheServer(Completion response) {
@@ -169,11 +194,13 @@ void BaseDO::handleReply(const platform::net::HttpReply& reply, bool background)
 
     if (reply.ok()) {
         auto parsed = platform::xml::Document::parse(reply.data);
-        if (!parsed) {
-            errorText_ = L("AMInvalidError");
-        } else {
-            xmloutput_.emplace(std::move(*parsed));
+        if (parsed) xmloutput_.emplace(std::move(*parsed));
+        // A fault or a reply without the result answers nothing; only what holds the result
+        // element (an empty one included) is read as the call's outcome.
+        if (answersTheCall()) {
             parse();
+        } else {
+            errorText_ = L("AMInvalidError");
         }
         callBack();
         return;
@@ -182,7 +209,9 @@ void BaseDO::handleReply(const platform::net::HttpReply& reply, bool background)
         response_ = nullptr;
         return;
     }
-    if (reply.response && !reply.data.empty()) {
+    // A failure status is a reply, whatever its body: read as a fault, and unreadable when
+    // the body is empty or no XML.
+    if (isStatusError(*reply.error)) {
         auto parsed = platform::xml::Document::parse(reply.data);
         if (!parsed) {
             errorText_ = L("AMInvalidError");

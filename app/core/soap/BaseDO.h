@@ -43,13 +43,17 @@ public:
     virtual std::string actionName() const = 0;
     // The operation element.
     virtual std::string soapBody() = 0;
-    // The reply's result: text, record or list; anything else counts as unreadable.
+    // The reply's result: text, record or list; anything else counts as unreadable. Called
+    // only for a reply that holds the result element (an empty one included).
     virtual platform::Value parseXMLData() = 0;
     // The fault's "Message" text; null when the fault has none.
     virtual platform::Value parseErrorXMLData();
     // Files the reply: a fault message becomes errorText (localised where the class says so),
     // a result of the class's kind its result, anything else "AMInvalidError".
     virtual void parse();
+    // Whether the operation answers with <method>Result; one that does not succeeds on its
+    // bare <method>Response.
+    virtual bool hasResult() const { return true; }
 
     // --- Sending ---
     void queryTheServer(Completion response);
@@ -81,7 +85,8 @@ public:
 protected:
     BaseDO() = default;
 
-    void setErrorText(std::optional<std::string> text) { errorText_ = std::move(text); }
+    // A blank text becomes "AMInvalidError": a failure always has something to show.
+    void setErrorText(std::optional<std::string> text);
     // Body / <method>Response / <method>Result; null when the reply has none.
     const platform::xml::Element* resultElement() const;
     // Stores a result of the class's kind; false when `value` is no such result.
@@ -98,6 +103,10 @@ protected:
 private:
     void send(Completion response, bool background);
     void handleReply(const platform::net::HttpReply& reply, bool background);
+    // A reply without HTTP failure status answers the call only when it is an envelope whose
+    // Body holds no Fault and does hold the operation's response with its result element (an
+    // empty one counts).
+    bool answersTheCall() const;
     // The app-wide reactions to a fault; true when one took over from the caller.
     bool reactToFault();
     void callBack();

@@ -1,5 +1,7 @@
 #include "app/core/soap/Obj_xml.h"
 
+#include <cstdio>
+
 #include "app/core/soap/SecretMasking.h"
 #include "platform/DebugLog.h"
 #include "platform/xml/Escaping.h"
@@ -12,6 +14,87 @@ using platform::Value;
 
 void logUnknown(const Value& value) {
     platform::debugLog(maskSecrets("unknown class for value " + value.describe()));
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The code point at `at`, advancing past it. A byte that starts no valid UTF-8 sequence reads
+// as U+FFFD and is consumed alone.
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, minimum = 0x10000;
+    } else {
+        ++at;
+        return kReplacement;
+    }
+    if (at + length > text.size()) {
+        ++at;
+        return kReplacement;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return kReplacement;
+        }
+        value = value << 6 | (next & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++at;
+        return kReplacement;
+    }
+    at += length;
+    return value;
+}
+
+bool isAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// Characters a member name keeps as they are; all others are escaped.
+bool keepsInName(char32_t c, bool first) {
+    if (isAsciiLetter(c) || c == '_') return true;
+    return !first && (isAsciiDigit(c) || c == '-' || c == '.');
+}
+
+bool isHexRun(std::string_view key, std::size_t at, std::size_t count) {
+    if (at + count > key.size()) return false;
+    for (std::size_t i = at; i < at + count; ++i) {
+        const char c = key[i];
+        if (!isAsciiDigit(c) && !(c >= 'a' && c <= 'f') && !(c >= 'A' && c <= 'F')) return false;
+    }
+    return true;
+}
+
+// Whether the character at `at` comes out starting with "_": an "_" itself or any escaped one.
+bool writesUnderscore(std::string_view key, std::size_t at) {
+    if (at >= key.size()) return false;
+    const auto c = static_cast<unsigned char>(key[at]);
+    return c == '_' || !keepsInName(c, false);
+}
+
+// An "_" that the receiver would take for the start of _xHHHH_ or _xHHHHHHHH_ once written.
+bool readsAsEscape(std::string_view key, std::size_t at) {
+    if (key[at] != '_' || at + 1 >= key.size() || (key[at + 1] != 'x' && key[at + 1] != 'X')) return false;
+    if (!isHexRun(key, at + 2, 4)) return false;
+    if (writesUnderscore(key, at + 6)) return true;
+    return isHexRun(key, at + 6, 4) && writesUnderscore(key, at + 10);
+}
+
+void appendEscape(std::string& out, char32_t unit) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "_x%04X_", static_cast<unsigned>(unit));
+    out += buffer;
 }
 
 void openTag(std::string& out, std::string_view prefix, std::string_view name) {
@@ -36,7 +119,7 @@ void appendList(std::string& out, const Value::List& list);
 // One member. Under the dictionary rule an unknown kind keeps its description, in a list it is empty.
 void appendMember(std::string& out, std::string_view rawKey, const Value& value, bool dictionaryRule) {
     // The key becomes an element name: encoded so that no key can break or add to the body.
-    const std::string key = platform::xml::encodeName(rawKey);
+    const std::string key = Obj_xml::memberName(rawKey);
     if (key.empty()) {
         platform::debugLog("member without a name left out");
         return;
@@ -104,6 +187,30 @@ std::string Obj_xml::createXMLForDict(const Value::Dictionary& dict) {
 std::string Obj_xml::createXMLForArray(const Value::List& list) {
     std::string out;
     appendList(out, list);
+    return out;
+}
+
+std::string Obj_xml::memberName(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (std::size_t at = 0; at < key.size();) {
+        const bool first = at == 0;
+        if (readsAsEscape(key, at)) {
+            appendEscape(out, '_');
+            ++at;
+            continue;
+        }
+        const char32_t c = nextCodePoint(key, at);
+        if (keepsInName(c, first)) {
+            out += static_cast<char>(c);
+        } else if (c > 0xFFFF) {
+            const char32_t offset = c - 0x10000;
+            appendEscape(out, 0xD800 + (offset >> 10));
+            appendEscape(out, 0xDC00 + (offset & 0x3FF));
+        } else {
+            appendEscape(out, c);
+        }
+    }
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Value.h"
 
@@ -24,6 +25,13 @@ public:
     static std::string createXMLForArray(const platform::Value::List& list);
     // d4p2:KeyValuePair elements holding d4p2:Key and d4p2:Value.
     static std::string createKeyValueStringXMLForDictionary(const platform::Value::Dictionary& dict);
+
+    // A key as a member element's local name that every XML parser accepts and the service
+    // decodes back: ASCII letters, digits, "_", "-" and "." stay (a name starts with a letter
+    // or "_"); any other character becomes _xHHHH_ (UTF-16 units, so beyond U+FFFF two of them;
+    // a byte that is no UTF-8 counts as U+FFFD), and an "_" that would read as the start of
+    // such an escape becomes _x005F_. Empty for an empty key.
+    static std::string memberName(std::string_view key);
 };
 
 }  // namespace corvanta

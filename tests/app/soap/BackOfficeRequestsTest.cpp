@@ -395,4 +395,91 @@ TEST_F(BackOfficeRequests, FaultsAndUnusableResultsReachErrorText) {
     }
 }
 
+// One rule for every request class: an empty result element is the operation's empty answer,
+// while a response without it, or a fault in a success reply, answers nothing.
+TEST_F(BackOfficeRequests, OnlyAReplyHoldingTheResultAnswersTheCall) {
+    struct Case {
+        const char* name;
+        std::function<Prepared()> make;
+        std::string action;
+        Value emptyAnswer;  // the result after an empty result element
+    };
+    const std::vector<Case> cases = {
+        {"order page", [] { return prepared(corvanta::GetPagedSOByServiceCenter::create(),
+                                            &corvanta::GetPagedSOByServiceCenter::ordersarray); },
+         "IServiceOrder/GetPagedServiceOrdersByServiceCenter", Value(Value::List{})},
+        {"notification counts", [] { return prepared(corvanta::GetNotificationCount::create(),
+                                                     &corvanta::GetNotificationCount::responseDict); },
+         "IServiceOrder/GetNotificationCount", Value(Value::Dictionary{})},
+        {"alarm codes", [] { return prepared(corvanta::AlarmCodes::create(), &corvanta::AlarmCodes::responseData); },
+         "IServiceOrder/GetAlarmDetails", Value(Value::List{})},
+        {"equipment text", [] { return prepared(corvanta::GetEquipmentText::create(),
+                                                &corvanta::GetEquipmentText::stringresponse); },
+         "IServiceText/GetEquipmentText", Value("")},
+        {"text save answers in its own text", [] { return prepared(corvanta::SetText::create(),
+                                                                   &corvanta::SetText::stringresponse); },
+         "IServiceText/SetText", Value("The reply could not be read.")},
+        {"directory settings", [] { return prepared(corvanta::GetADData::create(), &corvanta::GetADData::isADUser); },
+         "ISettings/GetADData", Value("false")},
+        {"cultures", [] { return prepared(corvanta::GetERPCultureID::create(),
+                                          &corvanta::GetERPCultureID::cultureIDDetails); },
+         "ISettings/GetERPCultureID", Value(Value::List{})},
+        {"room token", [] { return prepared(corvanta::GetATForEmployee::create(),
+                                            &corvanta::GetATForEmployee::dictResponse); },
+         "ICommunication/GetATForEmployee", Value(Value::Dictionary{})},
+        {"report filter", [] { return prepared(corvanta::GetSignOffReportFilter::create(),
+                                               &corvanta::GetSignOffReportFilter::arrResponse); },
+         "IReportService/getSignOffReportFilter", Value(Value::List{})},
+        {"exception log", [] { return prepared(corvanta::LogException::create(),
+                                               &corvanta::LogException::stringresponse); },
+         "ICommonComponents/LogException", Value("")},
+    };
+    const auto envelope = [](const std::string& body) {
+        return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + body +
+               "</s:Body></s:Envelope>";
+    };
+    storeBaseURL(backOffice.baseUrl());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backOffice.reply(c.action, "");
+        const Prepared answered = c.make();
+        ASSERT_TRUE(send(answered.request));
+        EXPECT_FALSE(answered.request->errorText()) << *answered.request->errorText();
+        EXPECT_EQ(answered.result(), c.emptyAnswer);
+
+        const std::string operation = c.action.substr(c.action.find('/') + 1);
+        const std::string withoutResult = envelope("<" + operation + "Response xmlns=\"http://tempuri.org/\"/>");
+        for (const std::string& body : {withoutResult, FakeBackOffice::faultEnvelope("NoSuchOrder")}) {
+            backOffice.rawReply(c.action, 200, body);
+            const Prepared unanswered = c.make();
+            const Value before = unanswered.result();
+            ASSERT_TRUE(send(unanswered.request));
+            EXPECT_EQ(unanswered.request->errorText(), "The reply could not be read.") << body;
+            EXPECT_FALSE(unanswered.request->isError());
+            EXPECT_EQ(unanswered.result(), before) << body;
+        }
+    }
+
+    // An operation that answers with no result succeeds on its bare response, never on a fault
+    // or on a reply that is not its response.
+    struct Bare {
+        std::string body;
+        std::optional<std::string> errorText;
+    };
+    const std::vector<Bare> bare = {
+        {envelope("<SaveDeviceDetailsResponse xmlns=\"http://tempuri.org/\"/>"), std::nullopt},
+        {backOffice.resultEnvelope("SaveDeviceDetails", ""), std::nullopt},
+        {FakeBackOffice::faultEnvelope("NoSuchOrder"), "The reply could not be read."},
+        {envelope(""), "The reply could not be read."},
+        {envelope("<SaveDeviceDetailsResult/>"), "The reply could not be read."},
+    };
+    for (const auto& b : bare) {
+        SCOPED_TRACE(b.body);
+        backOffice.rawReply("IAuthentication/SaveDeviceDetails", 200, b.body);
+        auto request = corvanta::SavePushData::create();
+        ASSERT_TRUE(send(request));
+        EXPECT_EQ(request->errorText(), b.errorText);
+    }
+}
+
 }  // namespace back_office_requests_test

@@ -225,28 +225,60 @@ TEST_F(SoapRequestTest, FaultMessagesReachErrorTextOrTheirAppWideReaction) {
     }
 }
 
+// Replies that answer nothing: each fails with "AMInvalidError" and calls back, never reads as
+// an empty success, never shows a blank alert and is never taken for a transport failure.
 TEST_F(SoapRequestTest, UnreadableRepliesGiveInvalidError) {
+    std::vector<corvanta::TraceEntry> traces;
+    corvanta::TracerManager::setSink([&](const corvanta::TraceEntry& e) { traces.push_back(e); });
+    const std::string envelopeStart = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>";
+    const std::string envelopeEnd = "</s:Body></s:Envelope>";
+    const std::string response = "<GetNotificationCountResponse xmlns=\"http://tempuri.org/\">";
     struct Case {
         const char* what;
         int status;
         std::string body;
+        const char* contentType = "text/xml; charset=utf-8";
     };
     const std::vector<Case> cases = {
         {"404 page", 404, "<html><body>404 - File or directory not found.<br></body></html"},
         {"200 not XML", 200, "Service Unavailable"},
         {"500 truncated envelope", 500, "<s:Envelope><s:Body><s:Fault>"},
         {"fault without message", 500,
-         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
-         "<faultcode>s:Client</faultcode></s:Fault></s:Body></s:Envelope>"},
+         envelopeStart + "<s:Fault><faultcode>s:Client</faultcode></s:Fault>" + envelopeEnd},
+        {"fault with an empty message", 500, FakeBackOffice::faultEnvelope("")},
+        {"fault with a blank message", 500, FakeBackOffice::faultEnvelope(" \n\t ")},
+        {"500 with an empty body", 500, ""},
+        {"503 with an empty body", 503, "", "text/html"},
+        {"200 with an empty body", 200, ""},
+        {"fault in a 200 reply", 200, FakeBackOffice::faultEnvelope("No such service centre")},
+        {"fault in a 200 reply that would sign out", 200, FakeBackOffice::faultEnvelope("AUTHORIZATIONFAILED")},
+        {"fault beside a result in a 200 reply", 200,
+         envelopeStart + "<s:Fault><faultstring>x</faultstring></s:Fault>" + response +
+             "<GetNotificationCountResult/></GetNotificationCountResponse>" + envelopeEnd},
+        {"200 response without the result", 200, envelopeStart + response + "</GetNotificationCountResponse>" + envelopeEnd},
+        {"200 envelope with an empty body", 200, envelopeStart + envelopeEnd},
+        {"200 result of another operation", 200,
+         envelopeStart + "<GetAllUnactionedDataResponse><GetAllUnactionedDataResult>4</GetAllUnactionedDataResult>"
+                         "</GetAllUnactionedDataResponse>" + envelopeEnd},
+        {"200 result outside an envelope", 200,
+         "<Envelope2><Body>" + response + "<GetNotificationCountResult/></GetNotificationCountResponse></Body></Envelope2>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         callbacks = 0;
-        backOffice.rawReply(kNotificationCount, c.status, c.body);
+        traces.clear();
+        presenter->alerts.clear();
+        backOffice.rawReply(kNotificationCount, c.status, c.body, c.contentType);
         auto request = notificationCount();
         ASSERT_TRUE(sendAndWait(request));
+        platform::testing::pump();
         EXPECT_EQ(request->errorText(), "AMInvalidError");
+        EXPECT_EQ(request->responseDict, Value());
+        EXPECT_FALSE(request->error());
+        EXPECT_TRUE(traces.empty());
         EXPECT_EQ(signOuts, 0);
+        EXPECT_TRUE(presenter->alerts.empty());
+        EXPECT_EQ(callbacks, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 // Data-contract fragments written for request bodies, and reply elements read into records.
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/core/soap/XML_obj.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/xml/Document.h"
+#include "platform/ui/Utf16.h"
 #include "platform/xml/Escaping.h"
 #include "tests/support/TestCase.h"
 
@@ -94,6 +96,69 @@ TEST_F(SoapXmlTest, FragmentsFollowOrdinalKeyOrderWithNilForEmptyContainers) {
               "</d4p2:Value></d4p2:KeyValuePair><d4p2:KeyValuePair><d4p2:Key><![CDATA[b]]></d4p2:Key>"
               "<d4p2:Value><![CDATA[2]]></d4p2:Value></d4p2:KeyValuePair>");
     EXPECT_EQ(Obj_xml::createKeyValueStringXMLForDictionary({}), "");
+}
+
+// How the service reads a member name back: each _xHHHH_ is one UTF-16 unit.
+std::string decodeMemberName(const std::string& name) {
+    std::u16string units;
+    for (std::size_t at = 0; at < name.size();) {
+        if (name.compare(at, 2, "_x") == 0 && at + 7 <= name.size() && name[at + 6] == '_' &&
+            name.find_first_not_of("0123456789ABCDEFabcdef", at + 2) == at + 6) {
+            units += static_cast<char16_t>(std::stoul(name.substr(at + 2, 4), nullptr, 16));
+            at += 7;
+        } else {
+            units += platform::ui::utf16::encode(std::string(1, name[at++]));
+        }
+    }
+    return platform::ui::utf16::decode(units);
+}
+
+TEST_F(SoapXmlTest, MemberNamesAreAsciiThatEveryParserAcceptsAndDecodeBack) {
+    struct Case {
+        std::string key;
+        std::string name;
+        std::string decoded;  // what the service reads; the key itself when empty
+    };
+    const std::vector<Case> cases = {
+        {"EmployeeNo", "EmployeeNo", ""},
+        {"_a-b.c9", "_a-b.c9", ""},
+        {"Straße", "Stra_x00DF_e", ""},
+        {"a×b", "a_x00D7_b", ""},
+        {"Kunde\U0001F600", "Kunde_xD83D__xDE00_", ""},
+        {"\U0001F600", "_xD83D__xDE00_", ""},
+        {"x\uFFFD", "x_xFFFD_", ""},
+        {"a\xFF" "b", "a_xFFFD_b", "a\uFFFD" "b"},
+        {"\xE2\x82", "_xFFFD__xFFFD_", "\uFFFD\uFFFD"},
+        {"1st", "_x0031_st", ""},
+        {"-x", "_x002D_x", ""},
+        {".x", "_x002E_x", ""},
+        {"a b\x01", "a_x0020_b_x0001_", ""},
+        {"p:q", "p_x003A_q", ""},
+        {"_x0041_", "_x005F_x0041_", ""},
+        {"_x0041", "_x0041", ""},
+        {"_x00G1_", "_x00G1_", ""},
+        {"_x0041é", "_x005F_x0041_x00E9_", ""},
+        {"_x0041\U0001F600", "_x005F_x0041_xD83D__xDE00_", ""},
+        {"_x0041a bc_", "_x0041a_x0020_bc_", ""},
+        {"_x00410042_", "_x005F_x00410042_", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string name = Obj_xml::memberName(c.key);
+        EXPECT_EQ(name, c.name);
+        if (name.empty()) continue;
+        EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-."),
+                  std::string::npos);
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
+        EXPECT_EQ(decodeMemberName(name), c.decoded.empty() ? c.key : c.decoded);
+        // Written as a member, it reads back under that name.
+        const std::string fragment = Obj_xml::createXMLForDict({{c.key, Value("v")}});
+        EXPECT_EQ(fragment, "<d4p1:" + name + "><![CDATA[v]]></d4p1:" + name + ">");
+        const auto& wrapper = parse("<w xmlns:d4p1=\"urn:c\">" + fragment + "</w>");
+        ASSERT_EQ(wrapper.children().size(), 1u);
+        EXPECT_EQ(wrapper.children()[0]->name(), name);
+    }
 }
 
 TEST_F(SoapXmlTest, RecordListsAndLookups) {
