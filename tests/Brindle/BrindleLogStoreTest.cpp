@@ -1,5 +1,10 @@
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <set>
 #include <string>
 #include <thread>
@@ -42,6 +47,33 @@ std::set<std::string> entries(const fs::path& folder) {
 
 class BrindleLogStore : public platform::testing::TestCase {};
 
+// File permission bits bind the calling thread while this lives, even when the tests run as
+// root: the two capabilities that override them leave the thread's effective set.
+class PermissionBitsEnforced {
+public:
+    PermissionBitsEnforced() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionBitsEnforced() {
+        if (lowered_) syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionBitsEnforced(const PermissionBitsEnforced&) = delete;
+    PermissionBitsEnforced& operator=(const PermissionBitsEnforced&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+ino_t inodeOf(const fs::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 // The day part is the UTC date with the week-based year, whatever the device's zone.
 TEST_F(BrindleLogStore, DayFileNameFollowsUtcDayAndWeekBasedYear) {
     struct Case {
@@ -79,6 +111,33 @@ TEST_F(BrindleLogStore, AppendsAddBytesUnchangedAndMidnightStartsANewFile) {
     manager->dumpData("RequestLog", std::string("next day"));
     EXPECT_EQ(read(logsFolder() / "RequestLog_5-Mar-2024.txt"), "first\nsecond");
     EXPECT_EQ(read(logsFolder() / "RequestLog_6-Mar-2024.txt"), "next day");
+}
+
+// A day file that exists but cannot be opened is neither replaced nor emptied: the new record
+// is dropped and the earlier ones stay, and appends go on once the file opens again.
+TEST_F(BrindleLogStore, DayFileThatCannotBeOpenedKeepsItsRecords) {
+    auto manager = BrindleLogManager::shared();
+    const fs::path file = manager->dayFilePath("ErrorLog");
+    manager->dumpData("ErrorLog", std::string("first record\n"));
+    manager->dumpData("SystemLog", std::string("other category\n"));
+    const ino_t inode = inodeOf(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0400), 0);
+    {
+        PermissionBitsEnforced enforced;
+        const int probe = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (probe >= 0) ::close(probe);
+        ASSERT_LT(probe, 0) << "the day file still opens for writing";
+        manager->dumpData("ErrorLog", std::string("dropped record\n"));
+        manager->dumpData("SystemLog", std::string("still written\n"));
+    }
+    EXPECT_EQ(read(file), "first record\n");
+    EXPECT_EQ(inodeOf(file), inode);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read);
+    EXPECT_EQ(read(manager->dayFilePath("SystemLog")), "other category\nstill written\n");
+
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    manager->dumpData("ErrorLog", std::string("later record\n"));
+    EXPECT_EQ(read(file), "first record\nlater record\n");
 }
 
 TEST_F(BrindleLogStore, UserJourneyLinesMatchFixture) {

@@ -1,5 +1,7 @@
 #include "app/core/offline/GetStartedSegmentTask.h"
 
+#include <iterator>
+
 #include "app/core/base/Common.h"
 #include "app/core/session/SegmentBO.h"
 #include "app/core/soap/XMLOBJ_Common.h"
@@ -55,6 +57,40 @@ void putTravelOrder(Value& order, const Value& task) {
     order.set("ServiceOrderSegmentNo", travel["TravelSOSNumber"]);
     order.set("EstimatedStartTime", travel["TravelEstimatedStartTime"]);
     order.set("EstimatedEndTime", travel["TravelEstimatedEndTime"]);
+}
+
+// Where the journal row of running work takes its order from.
+enum class OrderSource {
+    Order,       // the reply's order, kept in its order cache
+    LunchOrder,  // the meal-break order; no cache
+    Travel,      // the task's own order; the travel order's cache gets the travel information
+};
+
+// What each task code of running work sets and how it is journalled.
+struct RunningWork {
+    const char* code;                 // null: any other code (a task line)
+    bool segment;                     // isSegmentRunning, else isTaskRunning
+    bool AppDelegate::*appFlag;       // the app's running flag; null for the clock-in class
+    const char* method;               // journal method; "" records the row without one
+    OrderSource orderSource;
+};
+
+constexpr const char* kLunchOrder = "LunchOrder";
+constexpr const char* kLunchSegment = "100";
+
+constexpr RunningWork kRunningWork[] = {
+    {"-1", true, &AppDelegate::isSegmentStarted, "StartSegment", OrderSource::Order},
+    {"-2", false, &AppDelegate::isMealStarted, "StartMeal", OrderSource::LunchOrder},
+    {"-5", false, &AppDelegate::isTravelStarted, "StartTravel", OrderSource::Travel},
+    {"-3", false, nullptr, "", OrderSource::Order},
+    {nullptr, false, &AppDelegate::isStartedTask, "StartTask", OrderSource::Order},
+};
+
+const RunningWork& runningWorkFor(const std::string& code) {
+    for (const RunningWork& work : kRunningWork) {
+        if (!work.code || code == work.code) return work;
+    }
+    return kRunningWork[std::size(kRunningWork) - 1];
 }
 
 void deleteFromCache(const Value& order, bool assigned) {
@@ -132,6 +168,7 @@ void GetStartedSegmentTask::restoreRunningWork() {
     const std::string code = XMLOBJ_Common::getStringfromArrayOfDictionary(record, "Task", "SegmentID").stringValue();
 
     if (!code.empty()) {
+        const RunningWork& work = runningWorkFor(code);
         const std::string orderCompany = order["Company"].stringValue();
         const std::string serviceCenter = order["ServiceCenter"].stringValue();
         std::string serviceOrder = order["ServiceOrderNo"].stringValue();
@@ -144,32 +181,30 @@ void GetStartedSegmentTask::restoreRunningWork() {
         const bool travelOnOrder = app->isHrsSO || milesOnOrder;
         const std::string employeeNo = app->emp->text("EmployeeNo");
 
+        // The running flags: the request's own, then the app's of this kind of work.
+        const auto setRunning = [&](bool running) {
+            (work.segment ? isSegmentRunning : isTaskRunning) = running;
+            if (work.appFlag) (*app).*(work.appFlag) = running;
+        };
+
         if (!errorMessage.empty()) {
             // The back office refuses the running work: forget it here too.
-            if (code == "-2") {
-                serviceOrder = "LunchOrder";
-                segmentNo = "100";
-            } else if (code == "-5") {
+            switch (work.orderSource) {
+            case OrderSource::LunchOrder:
+                serviceOrder = kLunchOrder;
+                segmentNo = kLunchSegment;
+                break;
+            case OrderSource::Travel:
                 if (travelOnOrder) {
                     if (milesOnOrder) putTravelOrder(order, task);
                     deleteFromCache(order, assigned);
                 }
-            } else {
+                break;
+            case OrderSource::Order:
                 deleteFromCache(order, assigned);
+                break;
             }
-            if (code == "-1") {
-                isSegmentRunning = false;
-                app->isSegmentStarted = false;
-            } else {
-                isTaskRunning = false;
-                if (code == "-2") {
-                    app->isMealStarted = false;
-                } else if (code == "-5") {
-                    app->isTravelStarted = false;
-                } else if (code != "-3") {
-                    app->isStartedTask = false;
-                }
-            }
+            setRunning(false);
             CoreDataHelper::removeTimelogforclockinwithdict(Value::dictionary({
                 {"serviceOrder", Value(serviceOrder)},
                 {"segmentNo", Value(segmentNo)},
@@ -185,10 +220,12 @@ void GetStartedSegmentTask::restoreRunningWork() {
         } else {
             const std::optional<Date> taskStart = StoreSupport::getUTCdatefromstring(task["TaskStart"]);
             const std::optional<Date> taskEnd = StoreSupport::getUTCdatefromstring(task["TaskEnd"]);
-            if (code == "-2") {
-                serviceOrder = "LunchOrder";
-                segmentNo = "100";
-            } else if (code == "-5") {
+            switch (work.orderSource) {
+            case OrderSource::LunchOrder:
+                serviceOrder = kLunchOrder;
+                segmentNo = kLunchSegment;
+                break;
+            case OrderSource::Travel:
                 if (travelOnOrder) {
                     if (!app->isHrsSO && milesOnOrder) putTravelOrder(order, task);
                     const bool travelAssigned =
@@ -202,35 +239,22 @@ void GetStartedSegmentTask::restoreRunningWork() {
                                                                                                 serviceCenter, false);
                     }
                 }
+                // The journal keeps the travel under the task's own order, whatever the cache got.
                 serviceOrder = task["SONumber"].stringValue();
                 segmentNo = task["SOSNumber"].stringValue();
                 estStart = StoreSupport::getUTCdatefromstring(task["EstimatedStartTime"]);
                 estEnd = StoreSupport::getUTCdatefromstring(task["EstimatedEndTime"]);
                 app->temparray = travelOnOrder ? order : Value();
-            } else if (assigned) {
-                ServiceOrderCoreDataHelper::saveBindedServiceOrdersEntity({order}, orderCompany, serviceCenter);
-            } else {
-                AllServiceOrderCoreDataHelper::saveAllServiceOrdersEntity({order}, orderCompany, serviceCenter);
-            }
-
-            std::string method;
-            if (code == "-1") {
-                isSegmentRunning = true;
-                app->isSegmentStarted = true;
-                method = "StartSegment";
-            } else {
-                isTaskRunning = true;
-                if (code == "-2") {
-                    app->isMealStarted = true;
-                    method = "StartMeal";
-                } else if (code == "-5") {
-                    app->isTravelStarted = true;
-                    method = "StartTravel";
-                } else if (code != "-3") {
-                    app->isStartedTask = true;
-                    method = "StartTask";
+                break;
+            case OrderSource::Order:
+                if (assigned) {
+                    ServiceOrderCoreDataHelper::saveBindedServiceOrdersEntity({order}, orderCompany, serviceCenter);
+                } else {
+                    AllServiceOrderCoreDataHelper::saveAllServiceOrdersEntity({order}, orderCompany, serviceCenter);
                 }
+                break;
             }
+            setRunning(true);
             Value entry = Value::dictionary({
                 {"serviceOrder", Value(serviceOrder)},
                 {"segmentNo", Value(segmentNo)},
@@ -248,7 +272,7 @@ void GetStartedSegmentTask::restoreRunningWork() {
                 {"updatestatus", Value("1")},
             });
             if (app->isTravelStarted) entry.set("otherInfo", record);
-            CoreDataHelper::saveTimelogwithdict(entry, method);
+            CoreDataHelper::saveTimelogwithdict(entry, work.method);
         }
     }
 

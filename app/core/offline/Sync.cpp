@@ -186,6 +186,123 @@ std::string languageCode(const std::string& cultureId) {
     return "en-US";
 }
 
+// --- What the forms framework is configured with ---
+
+// One check-list entry per assigned order segment, in order; a segment listed twice counts once.
+Value::List checkListEntries(const Value::List& orders, const std::string& language, const std::string& tenantCode) {
+    Value::List entries;
+    std::set<std::pair<std::string, std::string>> segmentsSeen;
+    for (const Value& order : orders) {
+        if (!order.contains("IsAssignedOrder")) continue;
+        if (!segmentsSeen.insert({order["ServiceOrderNo"].stringValue(), order["ServiceOrderSegmentNo"].stringValue()})
+                 .second) {
+            continue;
+        }
+        entries.push_back(Value::dictionary({
+            {"activityId", Value("")},
+            {"checkListId", Value(Sync::defaultToZeroValue(order["CheckList"]))},
+            {"jobCode", Value(Sync::defaultToAllValue(order["JobCode"]))},
+            {"company", order["Company"]},
+            // The forms service's own spelling of the key.
+            {"languauge", Value(language)},
+            {"manufacturer", Value(Sync::defaultToAllValue(order["ManufacturerCode"]))},
+            {"moduleId", Value("1")},
+            {"productCategory", Value("All")},
+            {"segmentType", Value(Sync::defaultToAllValue(order["SegmentType"]))},
+            {"serviceCenter", order["ServiceCenter"]},
+            {"serviceType", Value(Sync::defaultToAllValue(order["ServiceType"]))},
+            {"tenantCode", Value(tenantCode)},
+            {"businessPartnerId", Value(Sync::defaultToAllValue(order["CustomerCode"]))},
+            {"modelCode", Value(Sync::defaultToAllValue(order["ModelNo"]))},
+            {"serviceOrder", order["ServiceOrderNo"]},
+            {"serviceSegment", order["ServiceOrderSegmentNo"]},
+            {"unitNo", order["UnitNo"]},
+        }));
+    }
+    return entries;
+}
+
+// One entry per assigned order number, in order of first appearance: its segments (each once,
+// from every listed order of that number) and the unit of the last of them.
+Value::List orderUnitEntries(const Value::List& orders) {
+    std::vector<std::string> orderNumbers;
+    for (const Value& order : orders) {
+        if (order.contains("IsAssignedOrder")) orderNumbers.push_back(order["ServiceOrderNo"].stringValue());
+    }
+    Value::List entries;
+    std::set<std::string> numbersDone;
+    for (const std::string& so : orderNumbers) {
+        if (!numbersDone.insert(so).second) continue;
+        Value::List segments;
+        std::set<std::string> segmentsDone;
+        Value unitNo("");
+        for (const Value& order : orders) {
+            if (order["ServiceOrderNo"].stringValue() != so) continue;
+            if (segmentsDone.insert(order["ServiceOrderSegmentNo"].stringValue()).second) {
+                segments.push_back(order["ServiceOrderSegmentNo"]);
+            }
+            unitNo = order["UnitNo"];
+        }
+        entries.push_back(Value::dictionary(
+            {{"ServiceOrder", Value(so)}, {"ListServiceSegment", Value(std::move(segments))}, {"UnitNo", unitNo}}));
+    }
+    return entries;
+}
+
+// The unit details of the first listed order; an empty dictionary when none is listed.
+Value unitDetailsOf(const Value::List& orders, const std::string& language, const Employee& emp) {
+    if (orders.empty()) return Value(Value::Dictionary{});
+    const Value& first = orders.front();
+    return Value::dictionary({
+        {"serviceOrder", first["ServiceOrderNo"]},
+        {"serviceSegment", first["ServiceOrderSegmentNo"]},
+        {"defaultCompany", first["Company"]},
+        {"moduleId", Value("1")},
+        {"unitNo", first["UnitNo"]},
+        {"defaultServiceCenterName", first["ServiceCenterName"]},
+        {"defaultServiceCenterCode", first["ServiceCenter"]},
+        {"serialNumber", first["SerialNo"]},
+        {"languageCode", Value(language)},
+        {"checkListId", Value(Sync::defaultToZeroValue(first["CheckList"]))},
+        {"jobCode", Value(Sync::defaultToAllValue(first["JobCode"]))},
+        {"segmentType", Value(Sync::defaultToAllValue(first["SegmentType"]))},
+        {"serviceType", Value(Sync::defaultToAllValue(first["ServiceType"]))},
+        {"manufacturer", Value(Sync::defaultToAllValue(first["ManufacturerCode"]))},
+        {"businessPartnerId", Value(Sync::defaultToAllValue(first["CustomerCode"]))},
+        {"modelCode", Value(Sync::defaultToAllValue(first["ModelNo"]))},
+        {"productCategory", Value("All")},
+        {"employeeTimeZoneOffset", Value(emp.text("TimeZoneOffset"))},
+    });
+}
+
+// Hands the framework the technician, his orders and units and the app's display settings.
+void fillFormsConfiguration(const Value::List& orders, const SettingsBO& settings, const Employee& emp) {
+    const std::string tenantCode = settings.text("QuilletTenantCode");
+    const std::string language = languageCode(emp.text("CultureID"));
+    auto config = FormRepositoryConfiguration::shared();
+    config->setUserId(emp.text("EmployeeID"));
+    config->setEmployeeNo(emp.text("EmployeeNo"));
+    config->setUserName(emp.text("EmployeeName"));
+    config->setBaseURL(settings.text("QuilletAPIURL"));
+    config->setUnitDetails(unitDetailsOf(orders, language, emp));
+    config->setAuthenticateUserParameters(Value::dictionary({{"ClientId", Value(settings.text("QuilletClientId"))},
+                                                             {"ClientSecretKey", Value(settings.text("QuilletClientSecretKey"))},
+                                                             {"TenantCode", Value(tenantCode)}}));
+    config->setServiceOrderDetailsList(Value(checkListEntries(orders, language, tenantCode)));
+    config->setServiceOrderUnitNumberList(Value(orderUnitEntries(orders)));
+    config->setAppGroupIdentifier(kAppGroupIdentifier);
+    config->setShowMenuButton(false);
+    config->setUseCollapsibleLayout(true);
+    config->setDateFormat(settings.text("DateFormat"));
+    config->setTimeFormat(is12HrsTimeFormat() ? "hh:mm a" : "HH:mm");
+    config->setTimeZone(emp.text("EmployeeTimeZone"));
+    config->setIsMobileModeEnable(true);
+    config->setIsMobileModeVisible(true);
+    config->setSyncLocalization(false);
+    config->setShowAllTransaction(!Common::getaccessrightsformenu("quilletviewtranhistbyuser")["Authorize"].boolValue());
+    FormManager::shared()->setFormConfigWithFormRepositoryConfig(config);
+}
+
 }  // namespace
 
 void Sync::setUploadPhase(std::shared_ptr<UploadPhase> phase) {
@@ -375,109 +492,9 @@ void Sync::loadQuilletLibraryWithSync(std::optional<std::string> orderSegments, 
     auto self = shared_from_this();
     onMain([self, orderSegments = std::move(orderSegments), isfinished = std::move(isfinished), withOnlySyncData] {
         const auto app = AppDelegate::shared();
-        const auto& settings = *app->settings;
-        const auto& emp = *app->emp;
-        const std::string tenantCode = settings.text("QuilletTenantCode");
-        Value authentication = Value::dictionary({{"ClientId", Value(settings.text("QuilletClientId"))},
-                                                  {"ClientSecretKey", Value(settings.text("QuilletClientSecretKey"))},
-                                                  {"TenantCode", Value(tenantCode)}});
-
         self->getAssignedServiceOrders(orderSegments);
         if (self->ordersArray.empty()) self->ordersArray = app->ordersArray;
-        const std::string language = languageCode(emp.text("CultureID"));
-
-        Value::List checkLists, orderUnits;
-        Value unitDetails{Value::Dictionary{}};
-        const Value::List& orders = self->ordersArray;
-        if (!orders.empty()) {
-            std::vector<std::string> orderNumbers;
-            std::set<std::pair<std::string, std::string>> segmentsSeen;
-            for (const Value& order : orders) {
-                if (!order.contains("IsAssignedOrder")) continue;
-                const std::string so = order["ServiceOrderNo"].stringValue();
-                const std::string sos = order["ServiceOrderSegmentNo"].stringValue();
-                orderNumbers.push_back(so);
-                if (!segmentsSeen.insert({so, sos}).second) continue;
-                checkLists.push_back(Value::dictionary({
-                    {"activityId", Value("")},
-                    {"checkListId", Value(defaultToZeroValue(order["CheckList"]))},
-                    {"jobCode", Value(defaultToAllValue(order["JobCode"]))},
-                    {"company", order["Company"]},
-                    {"languauge", Value(language)},
-                    {"manufacturer", Value(defaultToAllValue(order["ManufacturerCode"]))},
-                    {"moduleId", Value("1")},
-                    {"productCategory", Value("All")},
-                    {"segmentType", Value(defaultToAllValue(order["SegmentType"]))},
-                    {"serviceCenter", order["ServiceCenter"]},
-                    {"serviceType", Value(defaultToAllValue(order["ServiceType"]))},
-                    {"tenantCode", Value(tenantCode)},
-                    {"businessPartnerId", Value(defaultToAllValue(order["CustomerCode"]))},
-                    {"modelCode", Value(defaultToAllValue(order["ModelNo"]))},
-                    {"serviceOrder", order["ServiceOrderNo"]},
-                    {"serviceSegment", order["ServiceOrderSegmentNo"]},
-                    {"unitNo", order["UnitNo"]},
-                }));
-            }
-            std::set<std::string> numbersDone;
-            for (const std::string& so : orderNumbers) {
-                if (!numbersDone.insert(so).second) continue;
-                Value::List segments;
-                std::set<std::string> segmentsDone;
-                Value unitNo("");
-                for (const Value& order : orders) {
-                    if (order["ServiceOrderNo"].stringValue() != so) continue;
-                    if (segmentsDone.insert(order["ServiceOrderSegmentNo"].stringValue()).second) {
-                        segments.push_back(order["ServiceOrderSegmentNo"]);
-                    }
-                    unitNo = order["UnitNo"];
-                }
-                orderUnits.push_back(Value::dictionary({{"ServiceOrder", Value(so)},
-                                                        {"ListServiceSegment", Value(std::move(segments))},
-                                                        {"UnitNo", unitNo}}));
-            }
-            const Value& first = orders.front();
-            unitDetails = Value::dictionary({
-                {"serviceOrder", first["ServiceOrderNo"]},
-                {"serviceSegment", first["ServiceOrderSegmentNo"]},
-                {"defaultCompany", first["Company"]},
-                {"moduleId", Value("1")},
-                {"unitNo", first["UnitNo"]},
-                {"defaultServiceCenterName", first["ServiceCenterName"]},
-                {"defaultServiceCenterCode", first["ServiceCenter"]},
-                {"serialNumber", first["SerialNo"]},
-                {"languageCode", Value(language)},
-                {"checkListId", Value(defaultToZeroValue(first["CheckList"]))},
-                {"jobCode", Value(defaultToAllValue(first["JobCode"]))},
-                {"segmentType", Value(defaultToAllValue(first["SegmentType"]))},
-                {"serviceType", Value(defaultToAllValue(first["ServiceType"]))},
-                {"manufacturer", Value(defaultToAllValue(first["ManufacturerCode"]))},
-                {"businessPartnerId", Value(defaultToAllValue(first["CustomerCode"]))},
-                {"modelCode", Value(defaultToAllValue(first["ModelNo"]))},
-                {"productCategory", Value("All")},
-                {"employeeTimeZoneOffset", Value(emp.text("TimeZoneOffset"))},
-            });
-        }
-
-        auto config = FormRepositoryConfiguration::shared();
-        config->setUserId(emp.text("EmployeeID"));
-        config->setEmployeeNo(emp.text("EmployeeNo"));
-        config->setUserName(emp.text("EmployeeName"));
-        config->setBaseURL(settings.text("QuilletAPIURL"));
-        config->setUnitDetails(std::move(unitDetails));
-        config->setAuthenticateUserParameters(std::move(authentication));
-        config->setServiceOrderDetailsList(Value(std::move(checkLists)));
-        config->setServiceOrderUnitNumberList(Value(std::move(orderUnits)));
-        config->setAppGroupIdentifier(kAppGroupIdentifier);
-        config->setShowMenuButton(false);
-        config->setUseCollapsibleLayout(true);
-        config->setDateFormat(settings.text("DateFormat"));
-        config->setTimeFormat(is12HrsTimeFormat() ? "hh:mm a" : "HH:mm");
-        config->setTimeZone(emp.text("EmployeeTimeZone"));
-        config->setIsMobileModeEnable(true);
-        config->setIsMobileModeVisible(true);
-        config->setSyncLocalization(false);
-        config->setShowAllTransaction(!Common::getaccessrightsformenu("quilletviewtranhistbyuser")["Authorize"].boolValue());
-        FormManager::shared()->setFormConfigWithFormRepositoryConfig(config);
+        fillFormsConfiguration(self->ordersArray, *app->settings, *app->emp);
 
         if (withOnlySyncData) {
             self->syncOfflineFormData([isfinished](bool done) {

@@ -119,10 +119,10 @@ MarkReport markRows(const std::vector<SentRow>& batch, const Value& results) {
                 continue;
             }
             // Running work the back office took as started: the one running row of its class,
-            // as the journal keeps it; rows still waiting for upload stay.
-            for (const auto& other : CoreDataHelper::retrieveWIPtimelogs()) {
-                if (other == row || other->isDeleted() || isClockIn(*other) != isClockIn(*row)) continue;
-                if (other->get(Timelog::updatestatus) != std::optional<std::string>("1")) continue;
+            // by the journal's own rule. Deleted here without a save, so that every mark of the
+            // reply goes to the file in one commit.
+            for (const auto& other : CoreDataHelper::unusedWIPTimelogs(isClockIn(*row))) {
+                if (other == row) continue;
                 report.removed += "\nREMOVING : " + text(*other, Timelog::technician) + " | WIP | " +
                                   text(*other, Timelog::task) + " | " + text(*other, Timelog::serviceOrderNo) + "-" +
                                   text(*other, Timelog::segmentNo);

@@ -95,7 +95,9 @@ std::string WorkflowSupport::getTimeSpentwithStartTime(const Value& start, const
     auto from = utcInstant(start);
     if (!from) return "0";
     Date to = end.isNull() ? Date::now() : utcInstant(end).value_or(Date::now());
-    return hoursText(onEmployeeClock(withoutSeconds(to)).timeIntervalSince(withoutSeconds(*from)));
+    // Both times are UTC instants: shifting one of them onto the employee's clock would add the
+    // employee's offset to the time spent.
+    return hoursText(withoutSeconds(to).timeIntervalSince(withoutSeconds(*from)));
 }
 
 std::optional<Date> WorkflowSupport::stringtodatewithoututc(const Value& text) {

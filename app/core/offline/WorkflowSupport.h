@@ -41,7 +41,7 @@ public:
     // positive or unreadable.
     static std::string getTimeSpentwithStartTime(const platform::Value& startText);
     // Hours between a start and an end (UTC text or date each; no end = now), both without
-    // seconds and the end on the employee's clock; "0" when not positive.
+    // seconds; "0" when not positive.
     static std::string getTimeSpentwithStartTime(const platform::Value& start, const platform::Value& end);
 
     // Device time zone, "yyyy-MM-dd'T'HH:mm:ss".

@@ -185,8 +185,10 @@ public:
     // "getall", "getlastactivatedtask", else the exact-start lookup); nothing when the fetch fails.
     static std::optional<TimelogRows> retrievetimelogfor(const platform::Value& entry);
     static TimelogRows retrieveWIPtimelogs();
-    // Clears the running rows of the clock-in class (true) or of all other tasks (false),
-    // keeping rows not yet uploaded; answers the activity-log text ("" when nothing went).
+    // The running rows a new running row of the clock-in class (true) or of all other tasks
+    // (false) replaces: one running row per class, and rows not yet uploaded are kept.
+    static TimelogRows unusedWIPTimelogs(bool clockInClass);
+    // Clears unusedWIPTimelogs(clockInClass); answers the activity-log text ("" when nothing went).
     static std::string removeUnusedWIPTimelogs(bool clockInClass);
     // The same for the other class, with the text going to the activity log.
     static void removeUnusedWIPTimelogs();

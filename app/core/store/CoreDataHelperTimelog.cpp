@@ -112,11 +112,11 @@ std::string CoreDataHelper::removeTimelogs(const TimelogRows& rows) {
     return text;
 }
 
-std::string CoreDataHelper::removeUnusedWIPTimelogs(bool clockInClass) {
-    auto running = retrieveWIPtimelogs();
-    if (running.empty()) return "";
+CoreDataHelper::TimelogRows CoreDataHelper::unusedWIPTimelogs(bool clockInClass) {
     TimelogRows chosen;
-    for (auto& row : running) {
+    for (auto& row : retrieveWIPtimelogs()) {
+        // A row deleted but not yet saved is gone already.
+        if (row->isDeleted()) continue;
         bool rowIsClockIn = row->get(Timelog::task) == std::optional<std::string>("-3");
         if (rowIsClockIn != clockInClass) continue;
         // Work recorded offline exists only here until the next upload: clearing it would lose
@@ -124,6 +124,11 @@ std::string CoreDataHelper::removeUnusedWIPTimelogs(bool clockInClass) {
         if (row->get(Timelog::updatestatus) == std::optional<std::string>("0")) continue;
         chosen.push_back(row);
     }
+    return chosen;
+}
+
+std::string CoreDataHelper::removeUnusedWIPTimelogs(bool clockInClass) {
+    TimelogRows chosen = unusedWIPTimelogs(clockInClass);
     if (chosen.empty()) return "";
     std::string text = clockInClass ? "\n\n== MANUALLY REMOVE ALL EXISTING CLOCKIN WIP ENTRIES =="
                                     : "\n\n== MANUALLY REMOVE ALL EXISTING OTHER WIP ENTRIES(Excluding CLOCKIN WIP) ==";

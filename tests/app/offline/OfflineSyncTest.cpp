@@ -18,6 +18,7 @@
 #include "app/core/offline/Sync.h"
 #include "app/core/support/LocalizeManager.h"
 #include "app/documents/GetAllFilesCoreDataHelper.h"
+#include "app/core/store/ServiceOrderCoreDataHelper.h"
 #include "app/orders/AllServiceOrderCoreDataHelper.h"
 #include "platform/DispatchQueue.h"
 #include "platform/net/Reachability.h"
@@ -351,6 +352,93 @@ TEST_F(RunningWorkRestoreTest, NothingRunningClearsStateAndSentRunningRows) {
     EXPECT_EQ(journal(), std::vector<std::string>{"OLD/30/WIP/0"});
 }
 
+// Each kind of running work by its task code, as the back office reports it running or refuses
+// it: the request's and the app's running flags, the journal row (under which order) and
+// whether the order stays cached.
+TEST_F(RunningWorkRestoreTest, EachKindOfRunningWorkByItsTaskCode) {
+    struct Case {
+        const char* code;
+        const char* errorMessage;
+        const char* flags;  // request flag, then the app's flag that is set
+        std::vector<std::string> journal;
+        bool orderCached;
+    };
+    const std::vector<Case> cases = {
+        {"-1", "", "segment isSegmentStarted", {"SO7/20/-1/WIP/1"}, true},
+        {"-2", "", "task isMealStarted", {"LunchOrder/100/-2/WIP/1"}, true},
+        {"-5", "", "task isTravelStarted", {"SO8/30/-5/WIP/1 with record"}, true},
+        {"-3", "", "task", {"SO7/20/-3/WIP/1"}, true},
+        {"-4", "", "task isStartedTask", {"SO7/20/-4/WIP/1"}, true},
+        {"40", "", "task isStartedTask", {"SO7/20/40/WIP/1"}, true},
+        {"-1", "Order closed", "", {}, false},
+        {"-2", "Order closed", "", {}, true},
+        {"-5", "Order closed", "", {}, true},
+        {"-3", "Order closed", "", {}, false},
+        {"40", "Order closed", "", {}, false},
+    };
+    auto app = AppDelegate::shared();
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.code) + (*c.errorMessage ? " refused" : " running");
+        CoreDataHelper::removeTimelogs(CoreDataHelper::getallobjects<corvanta::Timelog>());
+        corvanta::ServiceOrderCoreDataHelper::deleteAllBindedServiceOrders();
+        presenter->alerts.clear();
+        const Value cachedOrder =
+            order_cache_test_support::order("SO7", "20", "2025-06-15T08:00:00", "2025-06-15T12:00:00");
+        corvanta::ServiceOrderCoreDataHelper::saveBindedServiceOrdersEntity({cachedOrder}, "C1", "SC1");
+        // The refused work as this device journalled it when the back office took it.
+        const bool meal = std::string(c.code) == "-2";
+        if (*c.errorMessage) {
+            CoreDataHelper::saveTimelogwithdict(
+            Value::dictionary({{"serviceOrder", Value(meal ? "LunchOrder" : "SO7")},
+                               {"segmentNo", Value(meal ? "100" : "20")}, {"task", Value(c.code)},
+                               {"company", Value("C1")}, {"serviceCenter", Value("SC1")}, {"employeeNo", Value("E1")},
+                               {"taskstatus", Value("WIP")}, {"starttime", Value(platform::Date(7.7e8))},
+                               {"updatestatus", Value("1")}}),
+            "");
+        }
+        app->isStartedTask = app->isSegmentStarted = app->isMealStarted = app->isTravelStarted = true;
+        backOffice.reply(
+            "IServiceOrder/GetStartedSegmentTask",
+            std::string("<ServiceOrder><ServiceOrderNo>SO7</ServiceOrderNo><ServiceOrderSegmentNo>20</ServiceOrderSegmentNo>"
+                        "<Company>C1</Company><ServiceCenter>SC1</ServiceCenter><EmployeeNo>E1</EmployeeNo>"
+                        "<EstimatedStartTime>2025-06-15T08:00:00</EstimatedStartTime>"
+                        "<EstimatedEndTime>2025-06-15T12:00:00</EstimatedEndTime><Errormessage>") +
+                c.errorMessage + "</Errormessage></ServiceOrder><Task><SegmentID>" + c.code +
+                "</SegmentID><SONumber>SO8</SONumber><SOSNumber>30</SOSNumber>"
+                "<EstimatedStartTime>2025-06-15T13:00:00</EstimatedStartTime>"
+                "<EstimatedEndTime>2025-06-15T14:00:00</EstimatedEndTime>"
+                "<TaskStart>2025-06-15T09:00:00</TaskStart><TaskEnd>2025-06-15T09:00:00</TaskEnd></Task>");
+
+        auto request = restore();
+
+        ASSERT_FALSE(request->errorText()) << what;
+        std::string flags = request->isSegmentRunning ? "segment" : request->isTaskRunning ? "task" : "";
+        for (auto [flag, name] : {std::pair{app->isSegmentStarted, "isSegmentStarted"},
+                                  std::pair{app->isMealStarted, "isMealStarted"},
+                                  std::pair{app->isTravelStarted, "isTravelStarted"},
+                                  std::pair{app->isStartedTask, "isStartedTask"}}) {
+            if (flag) flags += std::string(" ") + name;
+        }
+        EXPECT_EQ(flags, c.flags) << what;
+        std::vector<std::string> rows;
+        for (const auto& row : CoreDataHelper::getallobjects<corvanta::Timelog>()) {
+            rows.push_back(row->get(corvanta::Timelog::serviceOrderNo).value_or("") + "/" +
+                           row->get(corvanta::Timelog::segmentNo).value_or("") + "/" +
+                           row->get(corvanta::Timelog::task).value_or("") + "/" +
+                           row->get(corvanta::Timelog::taskstatus).value_or("") + "/" +
+                           row->get(corvanta::Timelog::updatestatus).value_or("") +
+                           (row->get(corvanta::Timelog::otherInfo).isNull() ? "" : " with record"));
+        }
+        EXPECT_EQ(rows, c.journal) << what;
+        EXPECT_EQ(CoreDataHelper::getallobjects<corvanta::BindedServiceOrders>().size(), c.orderCached ? 1u : 0u)
+            << what;
+        EXPECT_EQ(alertTitles(), *c.errorMessage ? std::vector<std::string>{L("ATError") + ": " + c.errorMessage}
+                                                 : std::vector<std::string>{})
+            << what;
+        EXPECT_EQ(app->segment->dict().empty(), *c.errorMessage != 0) << what;
+    }
+}
+
 TEST_F(RunningWorkRestoreTest, ReplyWithoutResultLeavesStateAlone) {
     journalRunningTask("20", "1");
     AppDelegate::shared()->isStartedTask = true;
@@ -470,6 +558,87 @@ TEST_F(SyncRunTest, ComeBackOnlineRunSubmitsSavedForms) {
         }
         Sync::removesync();
         platform::testing::pump();
+    }
+}
+
+// --- The forms step ---
+
+// The forms framework learns the technician and his assigned order segments: one check-list
+// entry per assigned segment, one unit entry per assigned order number with every listed
+// segment of that number, and the first order's unit details. Without orders it gets empty lists.
+TEST_F(SyncRunTest, FormsAreConfiguredWithTheTechniciansOrdersAndUnits) {
+    auto app = AppDelegate::shared();
+    for (auto [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"EmployeeID", "ID-1"}, {"EmployeeNo", "E1"}, {"EmployeeName", "John Doe"}, {"CultureID", "3"},
+             {"TimeZoneOffset", "7200"}, {"EmployeeTimeZone", "Europe/Berlin"}}) {
+        app->emp->dict()[key] = Value(value);
+    }
+    for (auto [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"QuilletTenantCode", "T1"}, {"QuilletClientId", "client"}, {"QuilletClientSecretKey", "secret"},
+             {"QuilletAPIURL", "https://forms.example/"}, {"DateFormat", "dd.MM.yyyy"}}) {
+        app->settings->dict()[key] = Value(value);
+    }
+    auto listed = [](const char* so, const char* sos, const char* unit, bool assigned) {
+        Value order = order_cache_test_support::order(so, sos);
+        order.set("UnitNo", Value(unit));
+        if (assigned) order.set("IsAssignedOrder", Value("true"));
+        return order;
+    };
+    Value first = listed("SO1", "10", "U1", true);
+    first.set("CheckList", Value("7"));
+    first.set("JobCode", Value("J1"));
+    first.set("ServiceCenterName", Value("North"));
+    first.set("SerialNo", Value("SN-1"));
+    const Value::List orders = {first, listed("SO1", "10", "U1", true), listed("SO1", "20", "U9", false),
+                                listed("SO2", "5", "U2", true)};
+    auto checkList = [](const char* so, const char* sos, const char* unit, const char* checkListId, const char* job) {
+        return Value::dictionary({{"activityId", ""}, {"checkListId", checkListId}, {"jobCode", job},
+                                  {"company", "C1"}, {"languauge", "de-DE"}, {"manufacturer", "All"},
+                                  {"moduleId", "1"}, {"productCategory", "All"}, {"segmentType", "All"},
+                                  {"serviceCenter", "SC1"}, {"serviceType", "All"}, {"tenantCode", "T1"},
+                                  {"businessPartnerId", "All"}, {"modelCode", "All"}, {"serviceOrder", so},
+                                  {"serviceSegment", sos}, {"unitNo", unit}});
+    };
+    const auto config = quillet::FormRepositoryConfiguration::shared();
+
+    for (bool withOrders : {true, false}) {
+        SCOPED_TRACE(withOrders ? "with orders" : "without orders");
+        app->ordersArray = withOrders ? orders : Value::List{};
+        bool finished = false;
+        Sync::create()->loadQuilletLibraryWithSync(std::nullopt, [&](bool) { finished = true; }, true);
+        ASSERT_TRUE(pumpUntil([&] { return finished; }));
+
+        EXPECT_EQ(config->userId(), "ID-1");
+        EXPECT_EQ(config->employeeNo(), "E1");
+        EXPECT_EQ(config->userName(), "John Doe");
+        EXPECT_EQ(config->baseURL(), "https://forms.example/");
+        EXPECT_EQ(config->authenticateUserParameters(),
+                  Value::dictionary({{"ClientId", "client"}, {"ClientSecretKey", "secret"}, {"TenantCode", "T1"}}));
+        EXPECT_EQ(config->dateFormat(), "dd.MM.yyyy");
+        EXPECT_EQ(config->timeZone(), "Europe/Berlin");
+        if (!withOrders) {
+            EXPECT_EQ(config->serviceOrderDetailsList(), Value(Value::List{}));
+            EXPECT_EQ(config->serviceOrderUnitNumberList(), Value(Value::List{}));
+            EXPECT_EQ(config->unitDetails(), Value(Value::Dictionary{}));
+            continue;
+        }
+        EXPECT_EQ(config->serviceOrderDetailsList(),
+                  Value::list({checkList("SO1", "10", "U1", "7", "J1"), checkList("SO2", "5", "U2", "0", "All")}));
+        EXPECT_EQ(config->serviceOrderUnitNumberList(),
+                  Value::list({Value::dictionary({{"ServiceOrder", "SO1"},
+                                                  {"ListServiceSegment", Value::list({Value("10"), Value("20")})},
+                                                  {"UnitNo", "U9"}}),
+                               Value::dictionary({{"ServiceOrder", "SO2"},
+                                                  {"ListServiceSegment", Value::list({Value("5")})},
+                                                  {"UnitNo", "U2"}})}));
+        EXPECT_EQ(config->unitDetails(),
+                  Value::dictionary({{"serviceOrder", "SO1"}, {"serviceSegment", "10"}, {"defaultCompany", "C1"},
+                                     {"moduleId", "1"}, {"unitNo", "U1"}, {"defaultServiceCenterName", "North"},
+                                     {"defaultServiceCenterCode", "SC1"}, {"serialNumber", "SN-1"},
+                                     {"languageCode", "de-DE"}, {"checkListId", "7"}, {"jobCode", "J1"},
+                                     {"segmentType", "All"}, {"serviceType", "All"}, {"manufacturer", "All"},
+                                     {"businessPartnerId", "All"}, {"modelCode", "All"}, {"productCategory", "All"},
+                                     {"employeeTimeZoneOffset", "7200"}}));
     }
 }
 

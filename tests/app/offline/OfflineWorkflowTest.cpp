@@ -14,11 +14,13 @@
 #include "app/core/store/CoreDataStack.h"
 #include "app/core/store/StoreSupport.h"
 #include "app/core/store/ServiceOrderCoreDataHelper.h"
+#include "app/core/store/TasksCoreDataHelper.h"
 #include "app/core/support/TracerManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Testing.h"
+#include "platform/TimeZone.h"
 #include "platform/store/Context.h"
 #include "tests/app/store/OrderCacheTestSupport.h"
 
@@ -72,6 +74,13 @@ public:
     void startMealBreakCall() override { note("startMealBreakCall"); }
     void starttravelrequest() override { note("starttravelrequest"); }
     void startTaskRequest() override { note("startTaskRequest"); }
+    void lastactivatedsuccess(const Value& lastTask) override {
+        lastTaskAnswer = lastTask;
+        note("lastactivatedsuccess");
+    }
+    void updateTaskProgressSuccess() override { note("updateTaskProgressSuccess"); }
+
+    Value lastTaskAnswer;
 };
 
 class AlertRecorder : public Common::Presenter {
@@ -439,6 +448,162 @@ TEST_F(OfflineWorkflowTest, ExceptionInStoreHelperEndsActionWithoutCallback) {
     EXPECT_EQ(traces[0].severity, "HIGH");
     EXPECT_EQ(traces[0].module, "EX");
     EXPECT_EQ(traces[0].kind, "ERROR");
+}
+
+// A finished row of order S1 segment 1 as the offline actions leave it; minutes after kT0.
+void finishedRow(const std::string& task, double startMinute, double endMinute, const std::string& company = "C1",
+                 const std::string& centre = "SC1", const Value& otherInfo = Value(),
+                 const std::string& status = "APPROVED") {
+    CoreDataHelper::saveTimelogwithdict(
+        Value::dictionary({{"serviceOrder", Value("S1")},
+                           {"segmentNo", Value("1")},
+                           {"task", Value(task)},
+                           {"taskstatus", Value(status)},
+                           {"company", Value(company)},
+                           {"serviceCenter", Value(centre)},
+                           {"employeeNo", Value("E1")},
+                           {"eststarttime", Value(*StoreSupport::getUTCdatefromstring(Value("2025-06-15T08:00:00")))},
+                           {"estendtime", Value(*StoreSupport::getUTCdatefromstring(Value("2025-06-15T20:00:00")))},
+                           {"starttime", Value(kT0.addingTimeInterval(startMinute * 60))},
+                           {"endtime", Value(kT0.addingTimeInterval(endMinute * 60))},
+                           {"shift", Value("SH1")},
+                           {"otherInfo", otherInfo},
+                           {"updatestatus", Value("0")}}),
+        task == "-5" ? "EndTravel" : "EndTask");
+}
+
+// Task 10 of S1 as the task cache keeps it.
+Value cachedTask10() {
+    return Value::dictionary({{"SegmentID", Value("10")},
+                              {"SONumber", Value("S1")},
+                              {"SOSNumber", Value("1")},
+                              {"TaskCode", Value("T10")},
+                              {"EstimatedStartTime", Value("2025-06-15T08:00:00")},
+                              {"EstimatedEndTime", Value("2025-06-15T20:00:00")},
+                              {"TaskStartedServiceCenter", Value("SC1")},
+                              {"TimeSpent", Value("0.50")}});
+}
+
+// What the side menu hears when a meal break ends: the last finished task of any company,
+// from the task cache when it still holds it, else rebuilt from its row with times on the
+// device's clock; meal breaks, clock-ins and running work never count.
+TEST_F(OfflineWorkflowTest, LastFinishedTaskWhenAMealEnds) {
+    platform::TimeZone::setCurrent(*platform::TimeZone::named("America/New_York"));  // UTC-4 in June
+    // Time spent is figured on the employee's clock; with it at UTC the row's 45 minutes read so.
+    Value emp = Value(AppDelegate::shared()->emp->dict());
+    emp.set("TimeZoneOffset", Value(0));
+    AppDelegate::shared()->emp->setDict(*emp.dictionaryPtr());
+
+    const Value travel = Value::dictionary({{"TravelSONumber", Value("S2")},
+                                            {"TravelSOSNumber", Value("3")},
+                                            {"TravelEstimatedStartTime", Value("2025-06-15T09:00:00")},
+                                            {"TravelEstimatedEndTime", Value("2025-06-15T11:00:00")}});
+    const Value travelRecord = Value::dictionary(
+        {{"Task", StoreSupport::createonelevelarraywithdict(
+                      Value::dictionary({{"SegmentID", Value("-5")}, {"travelinfo", travel}}))}});
+    const Value empty = Value(Value::Dictionary{});
+    auto rebuilt = [&](const char* line, const char* centre, const Value& travelinfo) {
+        return Value::dictionary({{"SONumber", Value("S1")},
+                                  {"SOSNumber", Value("1")},
+                                  {"SegmentID", Value(line)},
+                                  {"TaskShift", Value("SH1")},
+                                  {"EstimatedStartTime", Value("2025-06-15T04:00:00")},
+                                  {"EstimatedEndTime", Value("2025-06-15T16:00:00")},
+                                  {"TaskStart", Value("2025-06-15T06:00:00")},
+                                  {"TaskEnd", Value("2025-06-15T06:45:00")},
+                                  {"TaskStartedServiceCenter", Value(centre)},
+                                  {"TimeSpent", Value("0.75")},
+                                  {"travelinfo", travelinfo}});
+    };
+    Value fromCache = cachedTask10();
+    fromCache.set("TaskStartedServiceCenter", Value("SC9"));
+    fromCache.set("travelinfo", empty);
+
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        const char* method;
+        const char* callbacks;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing finished yet", [] {}, "EndMeal", "lastactivatedsuccess", empty},
+        {"finished task the cache holds", [] { finishedRow("10", 0, 30, "C1", "SC9"); }, "EndMeal",
+         "lastactivatedsuccess", fromCache},
+        {"finished task the cache no longer holds", [] { finishedRow("11", 0, 45); }, "EndMeal",
+         "lastactivatedsuccess", rebuilt("11", "SC1", empty)},
+        {"finished travel keeps its travel information", [&] { finishedRow("-5", 0, 45, "C1", "SC1", travelRecord); },
+         "EndMeal", "lastactivatedsuccess", rebuilt("-5", "SC1", travel)},
+        {"latest end wins, in whichever company",
+         [] {
+             finishedRow("11", 0, 45, "C2", "SC2");
+             finishedRow("10", -60, -30, "C1", "SC9");
+         },
+         "EndMeal", "lastactivatedsuccess", rebuilt("11", "SC2", empty)},
+        {"meal breaks, clock-ins and running work are no finished task",
+         [] {
+             finishedRow("10", -60, -30, "C1", "SC9");
+             finishedRow("-2", 0, 45);
+             finishedRow("-3", -90, 60);
+             finishedRow("12", 10, 50, "C1", "SC1", Value(), "WIP");
+         },
+         "EndMeal", "lastactivatedsuccess", fromCache},
+        {"no answer for another method", [] { finishedRow("11", 0, 45); }, "StartTask", "", Value()},
+    };
+    for (const auto& c : cases) {
+        clearJournal();
+        CoreDataHelper::deleteCDEntityObjects({Tasks::entityName}, platform::store::Predicate::all());
+        TasksCoreDataHelper::saveTasks({cachedTask10()}, "C1", "S1", "1");
+        screen->lastTaskAnswer = Value();
+        c.setUp();
+
+        twin()->getlastactivatedtask(screen, c.method);
+
+        EXPECT_EQ(screen->take(), c.callbacks) << c.what;
+        EXPECT_EQ(screen->lastTaskAnswer, c.expected) << c.what << ": " << screen->lastTaskAnswer.describe();
+    }
+}
+
+// The time spent of an answer rebuilt from its row is the time between the row's two instants,
+// whatever the employee's clock says.
+TEST_F(OfflineWorkflowTest, LastTaskRebuiltFromItsRowSpentItsRealDuration) {
+    finishedRow("11", 0, 45);
+    twin()->getlastactivatedtask(screen, "EndMeal");
+    EXPECT_EQ(screen->lastTaskAnswer["TimeSpent"].stringValue(), "0.75");
+}
+
+// Progress on the task in hand, offline: the task cache gets the percentage, and the task's own
+// running row carries it to the upload (one row per task, however often the progress moves);
+// only the task method is answered.
+TEST_F(OfflineWorkflowTest, TaskProgressRecordedOffline) {
+    struct Case {
+        const char* method;
+        const char* callbacks;
+    };
+    for (const auto& c : std::vector<Case>{{"UpdateProgressTask", "updateTaskProgressSuccess updateTaskProgressSuccess"},
+                                           {"UpdateProgressSegment", ""}}) {
+        clearJournal();
+        CoreDataHelper::deleteCDEntityObjects({Tasks::entityName}, platform::store::Predicate::all());
+        actAt(0);
+        twin()->startTask(screen, {startedTask("10")}, order, "StartTask");
+        screen->take();
+        const Value task = WorkflowSupport::createdictionarywithdata(AppDelegate::shared()->segment->dict()["Task"]);
+
+        actAt(20);
+        twin()->updateTaskProgress(screen, {task}, "40", order, c.method);
+        actAt(25);
+        twin()->updateTaskProgress(screen, {task}, "60", order, c.method);
+
+        EXPECT_EQ(screen->take(), c.callbacks) << c.method;
+        EXPECT_EQ(journal(), "10 WIP 10:00-- C1 0") << c.method;
+        auto journalRows = rows();
+        ASSERT_EQ(journalRows.size(), 1u) << c.method;
+        EXPECT_EQ(journalRows[0]->get(Timelog::completionpercentage), std::optional<std::string>("60")) << c.method;
+        auto cached = TasksCoreDataHelper::retrieveTaskswithServiceorderSegment("S1", "1", "C1", "10");
+        ASSERT_EQ(cached.size(), 1u) << c.method;
+        EXPECT_EQ(cached[0]->get(Tasks::otherinfo)["CompletionPercentage"].stringValue(), "60") << c.method;
+        EXPECT_EQ(cached[0]->get(Tasks::otherinfo)["TaskCode"].stringValue(), "T10") << c.method;
+    }
 }
 
 }  // namespace offline_workflow_test

@@ -217,6 +217,49 @@ TEST_F(SyncUploadTest, ResultCodesSettleEachRowByItsPosition) {
     EXPECT_EQ(second, resent);
 }
 
+// A running row the back office confirms becomes the one running row of its class, by the
+// journal's own rule: the older confirmed running row of that class goes; the other class and
+// running rows still waiting for upload stay.
+TEST_F(SyncUploadTest, ConfirmedRunningRowReplacesOnlyConfirmedRowsOfItsClass) {
+    struct Row {
+        const char* task;
+        std::optional<std::string> updatestatus;
+        const char* code;  // answered when sent
+    };
+    const Row journalRows[] = {
+        {"40", "1", nullptr},          // confirmed earlier: replaced
+        {"-3", "1", nullptr},          // confirmed clock-in: the other class, kept
+        {"43", std::nullopt, nullptr}, // running but never to be sent: replaced
+        {"41", "0", "0"},              // confirmed now
+        {"42", "0", "5"},              // not settled: still waiting, kept
+    };
+    double minute = 0;
+    for (const auto& r : journalRows) {
+        auto row = CoreDataHelper::makeObject<Timelog>();
+        for (auto [attribute, value] : std::vector<std::pair<platform::store::TextAttribute, std::string>>{
+                 {Timelog::serviceOrderNo, "SO1"}, {Timelog::segmentNo, "10"}, {Timelog::task, r.task},
+                 {Timelog::taskstatus, "WIP"}, {Timelog::startedcompany, "C1"}, {Timelog::technician, "E1"}}) {
+            row->set(attribute, value);
+        }
+        row->set(Timelog::updatestatus, r.updatestatus);
+        row->set(Timelog::starttime, at(minute += 10));
+        row->set(Timelog::endtime, at(minute));
+    }
+    ASSERT_TRUE(CoreDataHelper::saveAllCDStuff());
+    journalServer.setCodes([&](const FakeJournalServer::Row& row) {
+        for (const auto& r : journalRows) {
+            if (row.task == r.task && r.code) return std::string(r.code);
+        }
+        return std::string("?");
+    });
+
+    EXPECT_EQ(upload(), Outcome::JournalReplied);
+    EXPECT_EQ(journalServer.received(), (std::vector<std::string>{"41/WIP", "42/WIP"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"SO1/-3/WIP/1", "SO1/41/WIP/1", "SO1/42/WIP/0"}));
+    EXPECT_EQ(fileQuery("SELECT group_concat(\"task\" || '/' || \"updatestatus\", ' ') FROM \"Timelog\""),
+              "-3/1 41/1 42/0");
+}
+
 TEST_F(SyncUploadTest, FailedRunChangesNothingAndTheNextRunSendsEverything) {
     struct Case {
         FakeJournalServer::Failure failure;
