@@ -1,6 +1,7 @@
 #include "platform/DebugLog.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/Testing.h"
@@ -36,13 +37,25 @@ void debugLog(std::string_view line) {
         fn(std::string(line));
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (debugEchoRequested()) writeDebugLineToStderr(line);
 }
 
 void setDebugLogSink(std::function<void(const std::string&)> fn) {
     Sink& s = sink();
     std::lock_guard lock(s.mutex);
     s.fn = std::move(fn);
+}
+
+bool debugEchoRequested() {
+    const char* value = std::getenv("CORVANTA_DEBUG");
+    return value && *value && std::string_view(value) != "0";
+}
+
+void writeDebugLineToStderr(std::string_view line) {
+    std::string text(line);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace platform

@@ -1,10 +1,17 @@
-#include <cstring>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
+#include "Brindle/BrindleManager.h"
+#include "Brindle/LogManager/BrindleLogManager.h"
 #include "app/core/support/Version.h"
 #include "platform/Clock.h"
+#include "platform/DebugLog.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Console.h"
@@ -13,21 +20,90 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: corvanta [--script FILE]\n";
+// Named with "Log" so the seven-day clean-up of the log folder takes old day files too.
+constexpr const char* kDebugLogCategory = "DebugLog";
+
+constexpr const char* kUsage =
+    "usage: corvanta [--script FILE]\n"
+    "       corvanta --help\n";
+
+void printHelp() {
+    std::cout << kUsage << "\n"
+              << "A console over the app's screens: after each command it prints the window as a text\n"
+                 "tree with its interactive elements numbered, and the commands act on those numbers.\n\n"
+                 "Options:\n"
+                 "  --script FILE   run the commands in FILE, printing each, then a summary line;\n"
+                 "                  the exit status is 1 when a command failed\n"
+                 "  -h, --help      print this help\n\n"
+              << platform::ui::Console::commandList() << "\n"
+              << "Environment:\n"
+                 "  CORVANTA_HOME   where the app keeps its data (default ~/.local/share/corvanta)\n"
+                 "  CORVANTA_DEBUG  1: print the app's debug log on stderr too (it always goes to\n"
+                 "                  Documents/Logs/"
+              << kDebugLogCategory << "_<day>.txt under the data root)\n";
+}
+
+int usageError(const std::string& problem) {
+    std::cerr << "corvanta: " << problem << "\n" << kUsage << "Try 'corvanta --help' for more.\n";
     return 2;
+}
+
+// Debug lines go to their day file in the log folder, and on stderr when asked for. The log
+// library's own console notes are debugging output too: they would land among the window text.
+void routeDebugLog() {
+    const bool echo = platform::debugEchoRequested();
+    brindle::BrindleManager::sharedInstance()->setPrintLog(echo);
+    platform::setDebugLogSink([echo](const std::string& line) {
+        auto logs = brindle::BrindleLogManager::shared();
+        logs->dumpData(kDebugLogCategory, logs->getFormattedTime() + " " + line + "\n");
+        if (echo) platform::writeDebugLineToStderr(line);
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string script;
+    bool scriptGiven = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printHelp();
+            return 0;
+        }
+        if (arg == "--script") {
+            if (scriptGiven) return usageError("--script given twice");
+            if (i + 1 >= argc) return usageError("--script needs a FILE");
             script = argv[++i];
-        else
-            return usage();
+            scriptGiven = true;
+        } else {
+            return usageError("unknown option \"" + std::string(arg) + "\"");
+        }
     }
+
+    // A script that cannot be read stops the program before it shows or stores anything.
+    std::ifstream scriptFile;
+    if (scriptGiven) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(script, ec);
+        if (!std::filesystem::exists(status)) {
+            std::cerr << "corvanta: cannot read script " << script << ": no such file\n";
+            return 1;
+        }
+        if (std::filesystem::is_directory(status)) {
+            std::cerr << "corvanta: cannot read script " << script << ": it is a directory\n";
+            return 1;
+        }
+        scriptFile.open(script);
+        if (!scriptFile) {
+            std::cerr << "corvanta: cannot read script " << script << "\n";
+            return 1;
+        }
+    }
+
+    routeDebugLog();
+    platform::debugLog(std::string("corvanta ") + corvanta::appVersion() + " started, data in " +
+                       platform::Paths::dataRoot().string());
 
     std::cout << "Corvanta " << corvanta::appVersion() << "\n"
               << "data: " << platform::Paths::dataRoot().string() << "\n";
@@ -41,12 +117,8 @@ int main(int argc, char** argv) {
     window->setRootViewController(platform::ui::ViewController::create());
     window->makeKeyAndVisible();
 
+    using Input = platform::ui::Console::Input;
     platform::ui::Console console(std::cout, window);
-    if (script.empty()) return console.run(std::cin, false);
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << "corvanta: cannot read " << script << "\n";
-        return 1;
-    }
-    return console.run(in, true);
+    if (scriptGiven) return console.run(scriptFile, Input::Script);
+    return console.run(std::cin, isatty(STDIN_FILENO) ? Input::Terminal : Input::Piped);
 }
