@@ -3,6 +3,7 @@
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/store/CoreDataStack.h"
 #include "app/core/store/StoreSupport.h"
+#include "platform/DebugLog.h"
 #include "platform/store/Context.h"
 
 namespace corvanta {
@@ -44,6 +45,28 @@ std::vector<std::shared_ptr<Equipments>> EquipmentsCoreDataHelper::retrieveEquip
     auto rows = context->fetch<Equipments>(
         Equipments::fetchRequest().where(Equipments::company == company && Equipments::unitNo == unitNo));
     return rows ? std::move(*rows) : std::vector<std::shared_ptr<Equipments>>{};
+}
+
+platform::Result<void> EquipmentsCoreDataHelper::saveEquipmentLocationDetails(const platform::Value& location,
+                                                                               const std::string& companyName,
+                                                                               const std::string& unitNo) {
+    StoreSupport::Loader loader;
+    auto stack = CoreDataStack::shared();
+    auto context = stack->managedObjectContext();
+    if (!context) return *stack->storeOpenError();
+    auto rows = context->fetch<Equipments>(
+        Equipments::fetchRequest().where(Equipments::company == companyName && Equipments::unitNo == unitNo));
+    if (!rows) return rows.error();
+    if (rows->empty()) {
+        auto row = context->insert<Equipments>();
+        row->set(Equipments::company, companyName);
+        row->set(Equipments::unitNo, unitNo);
+        rows->push_back(std::move(row));
+    }
+    for (const auto& row : *rows) row->set(Equipments::locationInfo, location);
+    auto saved = stack->saveContext();
+    if (!saved) platform::debugLog("saveEquipmentLocationDetails: Save Error: " + saved.error().localizedDescription());
+    return saved;
 }
 
 }  // namespace corvanta

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/core/store/Entities.h"
+#include "platform/Error.h"
+#include "platform/Value.h"
 
 namespace corvanta {
 
@@ -19,6 +21,11 @@ public:
                                                         const std::string& company, const std::string& unitNo);
     static std::vector<std::shared_ptr<Equipments>> retrieveEquipmentDetailswithcompanyName(const std::string& company,
                                                                                           const std::string& unitNo);
+    // Keeps a unit's location on its cached Equipments record, creating the record when there
+    // is none; answers the save's outcome.
+    static platform::Result<void> saveEquipmentLocationDetails(const platform::Value& location,
+                                                               const std::string& companyName,
+                                                               const std::string& unitNo);
 };
 
 }  // namespace corvanta

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Error.h"
+#include "platform/Value.h"
 #include "platform/store/Store.h"
 
 namespace corvanta {
@@ -101,6 +103,12 @@ public:
     static std::vector<platform::store::EntityDescription::Member> members();
     static constexpr platform::store::TextAttribute company{"company"};
     static constexpr platform::store::ValueAttribute settingObj{"settingObj"};
+
+    // Replaces the company's stored settings by one record (none for empty settings) in one
+    // save; a failed save keeps the earlier record and answers the error.
+    static platform::Result<void> saveCompanySettings(const platform::Value& settings, const std::string& company);
+    // The same for the settings of all companies, kept under the empty company.
+    static platform::Result<void> savemultipleCompanySettings(const platform::Value& settings);
 };
 
 class AppVersionData : public platform::store::Entity<AppVersionData> {
@@ -161,6 +169,11 @@ public:
     static constexpr platform::store::ValueAttribute role{"role"};
     static constexpr platform::store::ValueAttribute apprentice{"apprentice"};
     static constexpr platform::store::ValueAttribute day{"day"};
+
+    // Replaces the company's stored master data by one record of its "Roles", "Apprentice"
+    // and "Days" (none for empty data) in one save; a failed save keeps the earlier record and
+    // answers the error.
+    static platform::Result<void> saveLaborMasterData(const platform::Value& masterData, const std::string& company);
 };
 
 class TravelDetails : public platform::store::Entity<TravelDetails> {
