@@ -3,11 +3,14 @@
 #include "app/core/base/Common.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/support/LocalizeManager.h"
+#include "app/orders/FilterviewBO.h"
 #include "platform/Shared.h"
 
 namespace corvanta {
 
 AppDelegate::~AppDelegate() = default;
+
+std::shared_ptr<FilterviewBO> AppDelegate::fbo() const { return FilterviewBO::current(); }
 
 std::shared_ptr<AppDelegate> AppDelegate::shared() {
     return platform::shared<AppDelegate>();

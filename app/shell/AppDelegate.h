@@ -10,7 +10,13 @@
 #include "app/core/session/SettingsBO.h"
 #include "platform/Value.h"
 
+namespace platform {
+class Timer;
+}
+
 namespace corvanta {
+
+class FilterviewBO;
 
 // The app-wide session state and the few app-level reactions other code relies on. The shell
 // installs its own subclass (SharedInstance<AppDelegate>::set) to add start-up, window and
@@ -43,8 +49,13 @@ public:
     // Travel set-up of the chosen company.
     bool isTravelInHours = false, isTravelInMiles = false;
     bool isHrsSO = false, isHrsMon = false, isMilesSO = false, isMilesMon = false;
-    bool isTravelAtSegmentLevel = false, isDefaultEquipmentAddress = false, isTravelSetupConfigured = false;
+    bool isDefaultEquipmentAddress = false, isTravelSetupConfigured = false;
     std::string traveltaskcode, traveltaskdesc, travelcostcode, distanceUnit, defaultWeatherUnit;
+    // Travel is booked on the order segment itself: hours on the order, or miles on the order
+    // when travel is counted in miles.
+    bool isTravelAtSegmentLevel() const { return isHrsSO || (isTravelInMiles && isMilesSO); }
+    // The travel location timer while travel runs.
+    std::shared_ptr<platform::Timer> traveltimer;
 
     // The work running now, as the work-flow operations and the running-work restore left it.
     bool isStartedTask = false, isSegmentStarted = false, isMealStarted = false, isTravelStarted = false;
@@ -52,6 +63,17 @@ public:
     platform::Value temparray;
     // The order records of the order list last loaded.
     platform::Value::List ordersArray;
+
+    // The order the user acts on, and whether a status change goes on past warnings
+    // ("true" / "false").
+    std::string so, sos;
+    std::string iscontinue;
+    // The order last read by an order fetch; null when its reply held none.
+    platform::Value tempnotificationarray;
+    // Sort expressions and captions of the assigned and all-orders lists, for this run.
+    std::string asgnordersOrderBy, asgnorderdselectedSortBy, allordersOrderBy, allorderdselectedSortBy;
+    // The order filter of the order lists.
+    std::shared_ptr<FilterviewBO> fbo() const;
 
     // With YES signs the user out: the sign-in flag drops, the employee record and its access
     // token are cleared, then the sign-out hook runs (stored credentials, window root, ...).

@@ -1,14 +1,21 @@
 #include "app/core/base/Common.h"
 
+#include <cctype>
 #include <cmath>
 #include <mutex>
 
+#include "app/core/base/NewCommon.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/store/CoreDataStack.h"
 #include "app/core/store/Entities.h"
 #include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
+#include "platform/DateFormatter.h"
 #include "platform/DebugLog.h"
+#include "platform/Timer.h"
+#include "platform/UserDefaults.h"
+#include "platform/device/DeviceFacts.h"
+#include "platform/device/WatchSession.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Testing.h"
 #include "platform/net/Reachability.h"
@@ -147,6 +154,208 @@ bool Common::showAllServiceCenters() {
         CompanySettings::fetchRequest().where(CompanySettings::company == company->second));
     if (!rows || rows->empty()) return false;
     return rows->front()->get(CompanySettings::settingObj)["ShowAllServiceCenter"].boolValue();
+}
+
+namespace {
+
+std::string L(std::string_view key) { return LocalizeManager::localizedStringForKey(key); }
+
+// Error codes the back office sends that alerts show as their texts.
+std::string alertMessageText(const std::string& message) {
+    static const std::pair<const char*, const char*> kCodes[] = {
+        {"GENERICBDEERROR", "GenericBDEError"},
+        {"TASKDOESNOTEXITS", "TaskDoesNotExist"},
+    };
+    std::string upper = message;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const auto& [code, key] : kCodes) {
+        if (upper == code) return L(key);
+    }
+    return message;
+}
+
+platform::DateFormatter formatterFor(int index, platform::TimeZone zone) {
+    platform::DateFormatter formatter;
+    formatter.setLocale(platform::Locale::posix());
+    formatter.setTimeZone(std::move(zone));
+    formatter.setDateFormat(Common::dateFormat(index));
+    return formatter;
+}
+
+}  // namespace
+
+void Common::showAlert(const std::string& title, const std::string& message, std::weak_ptr<AlertDelegate> delegate,
+                       const std::string& buttonTitle1, const std::string& buttonTitle2, int tag) {
+    const std::string text = alertMessageText(message);
+    auto p = presenter();
+    if (!p) {
+        platform::debugLog("Alert: " + title + " - " + text);
+        return;
+    }
+    p->showAlertReportingButtons(title, text, buttonTitle1, buttonTitle2, tag, [delegate, tag](int button) {
+        auto d = delegate.lock();
+        if (!d) return;
+        if (button == 0) {
+            d->firstbuttontapped(tag);
+        } else {
+            d->secondbuttontapped(tag);
+        }
+    });
+}
+
+bool Common::is12HourClock() {
+    platform::DateFormatter formatter;
+    formatter.setLocalizedDateFormatFromTemplate("j");
+    return formatter.dateFormat().find('a') != std::string::npos;
+}
+
+std::string Common::dateFormat(int index) {
+    const bool twelve = (index == 0 || index == 2 || index == 4) && is12HourClock();
+    switch (index) {
+    case 0: return twelve ? "dd-MMM-yyyy | hh:mm a" : "dd-MMM-yyyy | HH:mm";
+    case 1: return "dd-MMM-yyyy";
+    case 2: return twelve ? "hh:mm a" : "HH:mm";
+    case 4: return twelve ? "EEE, dd-MMM-yyyy | hh:mm a" : "EEE, dd-MMM-yyyy | HH:mm";
+    case 5: return "EEE, dd-MMM-yyyy";
+    case 6: return "yyyy-MM-dd'T'HH:mm:ss";
+    case 7: return "yyyy-MM-dd'T'HH:mm:ss.SSS";
+    case 8: return "yyyy-MM-dd'T'HH:mm:ssXXX";
+    case 9: return "dd/MM/yyyy";
+    default: return "";
+    }
+}
+
+std::optional<platform::Date> Common::dateFromString(const std::string& text, int inputFormat) {
+    if (text.empty() || dateFormat(inputFormat).empty()) return std::nullopt;
+    return formatterFor(inputFormat, platform::TimeZone::current()).date(text);
+}
+
+bool Common::dateComparision(platform::Date date1, platform::Date date2) {
+    return date1.timeIntervalSinceReferenceDate() >= date2.timeIntervalSinceReferenceDate();
+}
+
+std::string Common::displayDateFromDate(platform::Date date, int outputFormat) {
+    if (dateFormat(outputFormat).empty()) return "";
+    return formatterFor(outputFormat, platform::TimeZone::current()).string(date);
+}
+
+std::string Common::utcdatestrByRemovingEmpDatestr(const std::string& text, int inputFormat, int outputFormat) {
+    if (text.empty() || dateFormat(inputFormat).empty() || dateFormat(outputFormat).empty()) return "";
+    auto parsed = formatterFor(inputFormat, platform::TimeZone::utc()).date(text);
+    if (!parsed) return "";
+    double offset = 0;
+    if (const auto& emp = AppDelegate::shared()->emp) {
+        auto it = emp->dict().find("TimeZoneOffset");
+        if (it != emp->dict().end()) offset = it->second.doubleValue();
+    }
+    return formatterFor(outputFormat, platform::TimeZone::utc()).string(parsed->addingTimeInterval(-offset));
+}
+
+std::string Common::generatefilenameWithExtension(const std::string& extension, const std::string& prefixText) {
+    const auto& emp = AppDelegate::shared()->emp;
+    platform::DateFormatter stamp;
+    stamp.setLocale(platform::Locale::posix());
+    stamp.setTimeZone(platform::TimeZone::utc());
+    stamp.setDateFormat("ddMMyyyy_HHmmssSSS");
+    std::string name = prefixText + "_" + (emp ? emp->text("EmployeeName") : "") + "_" +
+                       (emp ? emp->text("EmployeeNo") : "") + "_" + stamp.string(platform::Date::now());
+    std::string out;
+    for (unsigned char c : name) {
+        if (c == '\n' || c == '\r') continue;
+        // Letters and digits of any script stay; ASCII punctuation, blanks and controls go.
+        const bool keep = c >= 0x80 || std::isalnum(c) || c == '_' || c == '-';
+        out += keep ? static_cast<char>(c) : '_';
+    }
+    std::string ext;
+    for (unsigned char c : extension) {
+        if (c == '\n' || c == '\r') continue;
+        ext += (c >= 0x80 || std::isalnum(c)) ? static_cast<char>(c) : '_';
+    }
+    return out + "." + ext;
+}
+
+std::int32_t Common::roundMintues(std::int32_t seconds) {
+    std::int32_t minutes = seconds / 60;
+    if (seconds % 60 > 30) ++minutes;
+    return minutes;
+}
+
+void Common::logText(const std::string& text) {
+    const std::string rule(60, '-');
+    platform::debugLog(rule);
+    platform::debugLog(text);
+    platform::debugLog(rule);
+}
+
+bool Common::separatePartSearchAllow() {
+    const auto& settings = AppDelegate::shared()->settings;
+    return settings && settings->flag("SeparatePartSearch");
+}
+
+std::string Common::deviceName() { return platform::device::DeviceFacts::kernel().machine; }
+
+std::string Common::getValueFromDictionaryforKey(const std::string& key, const platform::Value& dict) {
+    return NewCommon::getValueFromDictionaryforKey(key, dict);
+}
+
+std::string Common::removewhitespace(const std::string& text) { return NewCommon::removewhitespace(text); }
+
+void Common::sendMessagetoWatchappwithDict(const platform::Value& message) {
+    platform::device::WatchSession::defaultSession()->sendMessage(message, nullptr, nullptr);
+}
+
+void Common::updateapplicationcontextwithdict() {
+    auto app = AppDelegate::shared();
+    platform::Value context = platform::Value::dictionary({
+        {"EmployeeObj", platform::Value(app->emp ? app->emp->dict() : platform::Value::Dictionary{})},
+        {"SettingsObj", platform::Value(app->settings ? app->settings->dict() : platform::Value::Dictionary{})},
+        {"isMealStarted", platform::Value(app->isMealStarted ? "Yes" : "No")},
+        {"isLoggedIn", platform::Value(app->isloggedin ? "Yes" : "No")},
+    });
+    auto session = platform::device::WatchSession::defaultSession();
+    if (session->isReachable()) {
+        session->sendMessage(context, nullptr, nullptr);
+    } else {
+        session->updateApplicationContext(context);
+    }
+}
+
+void Common::startTechnicianTravelLocationupdates() {
+    auto app = AppDelegate::shared();
+    if (platform::UserDefaults::standard()->boolean("IsUpdatedTravelLocation")) return;
+    if (!getaccessrightsformenu("capturedevicelocation")["Authorize"].boolValue()) return;
+    platform::Value travel;
+    if (const auto* tasks = platform::Value(app->segment->dict())["Task"].listPtr()) {
+        for (const auto& entry : *tasks) {
+            if (entry.isDictionary() && !entry["travelinfo"].isNull()) {
+                travel = entry["travelinfo"];
+                break;
+            }
+        }
+    }
+    // The travel record may come as a one-level list.
+    if (travel.isList()) {
+        platform::Value merged = platform::Value(platform::Value::Dictionary{});
+        for (const auto& entry : *travel.listPtr()) {
+            if (const auto* pairs = entry.dictionaryPtr()) {
+                for (const auto& [k, v] : *pairs) merged.set(k, v);
+            }
+        }
+        travel = merged;
+    }
+    if (travel["DestinationLatitude"].doubleValue() == 0 || travel["DestinationLongitude"].doubleValue() == 0) return;
+    if (app->traveltimer) app->traveltimer->invalidate();
+    // The timer keeps this object, as the tick's target, until it is invalidated.
+    app->traveltimer = platform::Timer::scheduled(300, true, [self = shared_from_this()] {
+        self->updateTechnicianTravelLocation();
+    });
+    updateTechnicianTravelLocation();
+}
+
+void Common::stopTechnicianTravelLocationupdates() {
+    auto app = AppDelegate::shared();
+    if (app->traveltimer) app->traveltimer->invalidate();
+    app->traveltimer.reset();
 }
 
 }  // namespace corvanta

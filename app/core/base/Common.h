@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +11,18 @@
 #include "platform/Value.h"
 
 namespace corvanta {
+
+// The screen told of an alert's buttons. The shared hook sends the screen back to the assigned
+// orders for tag 900; other tags do nothing unless a screen says so.
+class AlertDelegate {
+public:
+    virtual ~AlertDelegate() = default;
+    virtual void firstbuttontapped(int tag) {
+        if (tag == 900) jumptoAssigned();
+    }
+    virtual void secondbuttontapped(int tag) { (void)tag; }
+    virtual void jumptoAssigned() {}
+};
 
 // The base screen's services that the store helpers and the requests use: the busy overlay,
 // alerts, trimming, the employee's clock and the service-centre choice of the signed-in company.
@@ -29,6 +43,10 @@ public:
     // when its title is not empty. Nobody is told of a tap.
     static void showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle1,
                           const std::string& buttonTitle2, int tag);
+    // The same with a delegate told of the tapped button (held weakly; a gone delegate hears
+    // nothing). Known error codes in the message become their texts.
+    static void showAlert(const std::string& title, const std::string& message, std::weak_ptr<AlertDelegate> delegate,
+                          const std::string& buttonTitle1, const std::string& buttonTitle2, int tag);
 
     // What puts the overlay and alerts on screen. The app installs the window's; without one,
     // alerts only go to the console.
@@ -39,6 +57,13 @@ public:
         virtual void removeLoader() = 0;
         virtual void showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle1,
                                const std::string& buttonTitle2, int tag) = 0;
+        // An alert whose buttons are reported (0 first, 1 second); by default shown without.
+        virtual void showAlertReportingButtons(const std::string& title, const std::string& message,
+                                               const std::string& buttonTitle1, const std::string& buttonTitle2,
+                                               int tag, std::function<void(int button)> tapped) {
+            (void)tapped;
+            showAlert(title, message, buttonTitle1, buttonTitle2, tag);
+        }
     };
     // Dropped at process reset.
     static void setPresenter(std::shared_ptr<Presenter> presenter);
@@ -59,6 +84,53 @@ public:
     static platform::Date getCurrentDateTime();
     // The signed-in company's stored setting "ShowAllServiceCenter"; false when empty.
     static bool showAllServiceCenters();
+
+    // --- Dates of the app's formats ---
+    // The format of an index: 0 "dd-MMM-yyyy | hh:mm a" (12-hour clock) or "dd-MMM-yyyy | HH:mm",
+    // 1 "dd-MMM-yyyy", 2 "hh:mm a" or "HH:mm", 4 and 5 the same with the weekday, 6
+    // "yyyy-MM-dd'T'HH:mm:ss", 7 with milliseconds, 8 with the zone, 9 "dd/MM/yyyy"; else "".
+    static std::string dateFormat(int index);
+    // The text read with the format of the index in the device's time zone.
+    static std::optional<platform::Date> dateFromString(const std::string& text, int inputFormat);
+    // YES when the first date is equal to or later than the second.
+    static bool dateComparision(platform::Date date1, platform::Date date2);
+    // The date written with the format of the index in the device's time zone.
+    static std::string displayDateFromDate(platform::Date date, int outputFormat);
+    // Read as UTC with the input format, less the employee's "TimeZoneOffset", written as UTC
+    // with the output format; "" when unreadable.
+    static std::string utcdatestrByRemovingEmpDatestr(const std::string& text, int inputFormat, int outputFormat);
+    // Whether the device writes times with the 12-hour clock.
+    static bool is12HourClock();
+
+    // --- Small helpers ---
+    // "prefix_EmployeeName_EmployeeNo_ddMMyyyy_HHmmssSSS.extension", line breaks removed and
+    // every other character that is not a letter, digit, "_", "-" or "." replaced by "_".
+    static std::string generatefilenameWithExtension(const std::string& extension, const std::string& prefixText);
+    // Whole minutes of whole seconds: truncated, plus one when the remainder exceeds 30.
+    static std::int32_t roundMintues(std::int32_t seconds);
+    // The text between two rule lines on the console.
+    static void logText(const std::string& text);
+    // The company setting "SeparatePartSearch"; NO when missing.
+    static bool separatePartSearchAllow();
+    // The device's model name; here the machine identifier.
+    static std::string deviceName();
+    // Forwarded to NewCommon.
+    static std::string getValueFromDictionaryforKey(const std::string& key, const platform::Value& dict);
+    static std::string removewhitespace(const std::string& text);
+
+    // --- Watch ---
+    // A message to the paired watch; the reply and any error are ignored.
+    static void sendMessagetoWatchappwithDict(const platform::Value& message);
+    // The watch app's context: the signed-in employee, the settings and the running state.
+    static void updateapplicationcontextwithdict();
+
+    // --- Travel location timer ---
+    // While travel runs to a destination and the location is not reported yet, the 300-second
+    // timer held by the app (traveltimer) reports it; otherwise nothing happens.
+    void startTechnicianTravelLocationupdates();
+    void stopTechnicianTravelLocationupdates();
+    // The timer's tick.
+    virtual void updateTechnicianTravelLocation() {}
 
 protected:
     Common() = default;

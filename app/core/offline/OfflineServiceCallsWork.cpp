@@ -14,6 +14,7 @@
 #include "app/core/support/LocalizeManager.h"
 #include "app/core/support/TracerManager.h"
 #include "app/orders/AllServiceOrderCoreDataHelper.h"
+#include "app/orders/OrderCacheUpdate.h"
 #include "platform/store/Context.h"
 
 namespace corvanta {
@@ -306,7 +307,7 @@ void OfflineServiceCalls::checkTaskSegment(Delegate delegate, const std::string&
             isothersegmentstarted = true;
             endSegment(delegate1, order, method);
         } else if (segmentId == "-5") {
-            isothersegmentstarted = state->isTravelAtSegmentLevel;
+            isothersegmentstarted = state->isTravelAtSegmentLevel();
             endTravel(delegate1, method);
         } else {
             isothertaskstarted = true;
@@ -422,13 +423,7 @@ void OfflineServiceCalls::updateTaskProgress(Delegate delegate, Value::List task
 void OfflineServiceCalls::updateBindedServiceOrdersEntity(const Value::List& orders, const std::string&,
                                                           const std::string&, const std::string& companyName,
                                                           const std::string& serviceCenter, bool offline) {
-    if (orders.empty()) return;
-    const Value& first = orders.front();
-    if (WorkflowSupport::isAssignedOrderUsingDateString(first["EstimatedStartTime"], first["EstimatedEndTime"])) {
-        ServiceOrderCoreDataHelper::updateBindedServiceOrdersEntity(orders, companyName, serviceCenter, offline);
-    } else {
-        AllServiceOrderCoreDataHelper::updateAllServiceOrdersEntity(orders, companyName, offline);
-    }
+    OrderCacheUpdate::updateBindedServiceOrdersEntity(orders, companyName, serviceCenter, offline);
 }
 
 std::shared_ptr<ServiceCallsDelegate> OfflineServiceCalls::currentMenubarDelegate() {

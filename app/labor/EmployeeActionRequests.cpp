@@ -1,0 +1,40 @@
+#include "app/labor/EmployeeActionRequests.h"
+
+#include "app/core/base/Common.h"
+#include "app/core/support/LocalizeManager.h"
+#include "app/shell/AppDelegate.h"
+
+namespace corvanta {
+
+const SoapDeclaration<Save_EmployeeAction>& Save_EmployeeAction::declaration() {
+    using Self = Save_EmployeeAction;
+    static const SoapDeclaration<Self> declaration{
+        {"SaveEmployeeAction", "IServiceOrder", "ServiceManager/ServiceOrderService.svc"},
+        {
+            accessToken(),
+            fragment("employee", DataContract::OrganisationManager, &Self::empobj),
+            fragment("serviceOrder", DataContract::CorvantaManager, &Self::serviceOrder),
+        },
+        SoapResult<Self>{},
+        false,
+    };
+    return declaration;
+}
+
+void Save_EmployeeAction::parse() {
+    if (isError()) {
+        const platform::Value message = parseErrorXMLData();
+        const std::string* text = message.stringPtr();
+        if (text && text->find_first_not_of(" \t\r\n") != std::string::npos) {
+            errormsg = *text;
+        } else {
+            setErrorText(LocalizeManager::localizedStringForKey("AMInvalidError"));
+        }
+        return;
+    }
+    if (!AppDelegate::shared()->isWatchappCall) {
+        Common::sendMessagetoWatchappwithDict(platform::Value::dictionary({{"Method", platform::Value("jumptohome")}}));
+    }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,233 @@
+#include "app/labor/LaborEntryRequests.h"
+
+#include "app/core/base/Common.h"
+#include "app/core/session/Employee.h"
+#include "app/core/session/SegmentBO.h"
+#include "app/core/soap/SoapNamespaces.h"
+#include "app/core/soap/XML_obj.h"
+#include "app/core/store/CoreDataHelper.h"
+#include "app/core/support/LocalizeManager.h"
+#include "app/orders/SegmentTaskRequests.h"
+#include "app/shell/AppDelegate.h"
+#include "platform/UserDefaults.h"
+#include "platform/xml/Escaping.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr const char* kAuthenticationService = "OrganisationManager/AuthenticationService.svc";
+constexpr const char* kServiceOrderService = "ServiceManager/ServiceOrderService.svc";
+
+std::string settingFlag(const char* key) { return AppDelegate::shared()->settings->flag(key) ? "1" : "0"; }
+
+platform::Value signedInAccessRights() {
+    const auto& dict = AppDelegate::shared()->emp->dict();
+    auto it = dict.find("AccessRights");
+    return it == dict.end() ? platform::Value() : it->second;
+}
+
+std::shared_ptr<SegmentBO> segmentOf(const platform::xml::Element* result) {
+    std::shared_ptr<SegmentBO> segment;
+    if (result && result->hasChildren()) segment = XML_obj::parseSegmentObject(*result);
+    return segment ? segment : SegmentBO::create();
+}
+
+std::shared_ptr<Employee> employeeOf(const platform::xml::Element* result) {
+    std::shared_ptr<Employee> employee;
+    if (result) employee = XML_obj::parseEmployeeObject(*result, false);
+    return employee ? employee : Employee::create();
+}
+
+// The returned record becomes the signed-in one, with the rights kept from before.
+void installEmployee(const std::shared_ptr<Employee>& employee, const platform::Value& accessRights) {
+    auto app = AppDelegate::shared();
+    app->emp = employee;
+    employee->dict()["AccessRights"] = accessRights;
+    auto offset = employee->dict().find("TimeZoneOffset");
+    auto defaults = platform::UserDefaults::standard();
+    defaults->set("emp_TimeZoneOffset", offset == employee->dict().end() ? platform::Value() : offset->second);
+    defaults->synchronize();
+    CoreDataHelper::saveusersettings(platform::Value(employee->dict()), "empobj");
+    Common::updateapplicationcontextwithdict();
+}
+
+std::string contractWithoutInstancePrefix(const char* element, DataContract module, const std::string& content) {
+    std::string out = "<";
+    out += element;
+    out += " xmlns:d4p1=\"";
+    out += platform::xml::escape(SoapNamespaces::dataContract(module));
+    out += "\">";
+    out += content;
+    out += "</";
+    out += element;
+    out += ">";
+    return out;
+}
+
+}  // namespace
+
+// ===== ClockIn =====
+
+const SoapDeclaration<ClockIn>& ClockIn::declaration() {
+    static const SoapDeclaration<ClockIn> declaration{
+        {"ClockIn", "IAuthentication", kAuthenticationService}, {}, SoapResult<ClockIn>{}, true};
+    return declaration;
+}
+
+std::string ClockIn::soapBody() {
+    accessRights_ = signedInAccessRights();
+    SoapBodyWriter writer(method());
+    writer.text("accesstoken", signedInAccessToken());
+    writer.fragment("currentuser", DataContract::OrganisationManager, empobj);
+    writer.text("company", company);
+    writer.text("appServicecenter", appServiceCenter);
+    writer.text("dtUTCStartTime", startTime);
+    return writer.finish();
+}
+
+platform::Value ClockIn::parseXMLData() {
+    employee_ = employeeOf(resultElement());
+    return platform::Value(employee_->dict());
+}
+
+void ClockIn::parse() {
+    if (isError()) {
+        BaseDO::parse();
+        return;
+    }
+    parseXMLData();
+    installEmployee(employee_, accessRights_);
+}
+
+// ===== ClockOutClockIn =====
+
+const SoapDeclaration<ClockOutClockIn>& ClockOutClockIn::declaration() {
+    static const SoapDeclaration<ClockOutClockIn> declaration{
+        {"ClockOutClockIn", "IAuthentication", kAuthenticationService}, {}, SoapResult<ClockOutClockIn>{}, true};
+    return declaration;
+}
+
+std::string ClockOutClockIn::soapBody() {
+    accessRights_ = signedInAccessRights();
+    SoapBodyWriter writer(method());
+    writer.text("accesstoken", signedInAccessToken());
+    writer.fragment("currentuser", DataContract::OrganisationManager, currentuser);
+    writer.text("outFrom", outFrom);
+    writer.text("computername", computername1);
+    writer.text("MealIdleServiceCenter", MealIdleServiceCenter.value_or(""));
+    writer.text("newClockInCompany", newclockincompany);
+    writer.text("newClockInServiceCenter", newclockinservicecenter);
+    writer.text("createdBy", createdBy);
+    writer.text("dtUTCInOutTime", endTime);
+    return writer.finish();
+}
+
+platform::Value ClockOutClockIn::parseXMLData() {
+    employee_ = employeeOf(resultElement());
+    return platform::Value(employee_->dict());
+}
+
+void ClockOutClockIn::parse() {
+    if (isError()) {
+        BaseDO::parse();
+        return;
+    }
+    parseXMLData();
+    installEmployee(employee_, accessRights_);
+}
+
+// ===== StartSegment =====
+
+const SoapDeclaration<StartSegment>& StartSegment::declaration() {
+    static const SoapDeclaration<StartSegment> declaration{
+        {"StartSegment", "IServiceOrder", kServiceOrderService}, {}, SoapResult<StartSegment>{}, true};
+    return declaration;
+}
+
+std::string StartSegment::soapBody() {
+    SoapBodyWriter writer(method());
+    writer.text("accesstoken", signedInAccessToken());
+    // These two declare only their data-contract prefix.
+    writer.raw(contractWithoutInstancePrefix("employee", DataContract::OrganisationManager, empobj));
+    writer.raw(contractWithoutInstancePrefix("objServiceOrder", DataContract::CorvantaManager, objserviceorder));
+    writer.text("company", company);
+    writer.text("applicationServiceCenter", appServiceCenter);
+    writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
+    writer.text("loadTPOCount", settingFlag("LoadTPOCountMobile"));
+    writer.text("dtUTCStartTime", startTime);
+    return writer.finish();
+}
+
+platform::Value StartSegment::parseXMLData() {
+    const platform::xml::Element* result = resultElement();
+    if (result && result->hasChildren()) {
+        AppDelegate::shared()->temparray = XML_obj::parseOrder(*result->children().front());
+    }
+    segment_ = segmentOf(result);
+    return platform::Value(segment_->dict());
+}
+
+void StartSegment::parse() {
+    if (isError()) {
+        BaseDO::parse();
+        return;
+    }
+    parseXMLData();
+    auto app = AppDelegate::shared();
+    app->segment = segment_;
+    app->isMealStarted = false;
+    if (!app->isWatchappCall) {
+        Common::sendMessagetoWatchappwithDict(platform::Value::dictionary({{"Method", platform::Value("jumptohome")}}));
+    }
+}
+
+// ===== EndTask =====
+
+const SoapDeclaration<EndTask>& EndTask::declaration() {
+    static const SoapDeclaration<EndTask> declaration{
+        {"EndTask", "IServiceOrder", kServiceOrderService}, {}, SoapResult<EndTask>{}, true};
+    return declaration;
+}
+
+std::string EndTask::soapBody() {
+    SoapBodyWriter writer(method());
+    writer.text("accesstoken", signedInAccessToken());
+    writer.fragment("employee", DataContract::OrganisationManager, empobj);
+    writer.fragment("endtask", DataContract::CorvantaManager, endTask);
+    writer.fragment("objServiceOrder", DataContract::CorvantaManager, objserviceorder);
+    writer.text("appServicecenter", appServiceCenter);
+    writer.text("company", company);
+    writer.text("approvedfrom", approvedfrom);
+    writer.text("computername", computername1);
+    writer.text("sendforapproval", sendapprovalfrom);
+    writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
+    writer.text("loadTPOCount", settingFlag("LoadTPOCountMobile"));
+    writer.text("createdBy", createdBy);
+    writer.text("dtUTCEndTime", endTimeUTC);
+    writer.raw(laborDataElement(labordetailsobj));
+    return writer.finish();
+}
+
+platform::Value EndTask::parseXMLData() {
+    segment_ = segmentOf(resultElement());
+    return platform::Value(segment_->dict());
+}
+
+void EndTask::parse() {
+    if (isError()) {
+        BaseDO::parse();
+        return;
+    }
+    parseXMLData();
+    auto app = AppDelegate::shared();
+    app->segment = segment_;
+    Common::sendMessagetoWatchappwithDict(
+        app->isMealStarted ? platform::Value::dictionary({{"isMealStarted", platform::Value("No")}})
+                           : platform::Value::dictionary({{"Method", platform::Value("jumptohome")}}));
+    app->isMealStarted = false;
+    app->isStartedTask = false;
+    app->isSegmentStarted = false;
+}
+
+}  // namespace corvanta

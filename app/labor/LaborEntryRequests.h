@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/core/soap/SoapRequest.h"
+#include "platform/Value.h"
+
+namespace corvanta {
+
+class Employee;
+class SegmentBO;
+
+// Shift and work requests of the labor entry. The clock requests answer with the employee
+// record as the back office holds it after the action; it replaces the signed-in record
+// (keeping the access rights, which never travel), is stored, and its time-zone offset noted.
+
+// Clocks the technician in ("OrganisationManager/AuthenticationService.svc", IAuthentication).
+class ClockIn final : public SoapRequest<ClockIn> {
+public:
+    std::string company, appServiceCenter, empobj, startTime;
+
+    static const SoapDeclaration<ClockIn>& declaration();
+    std::string soapBody() override;
+    platform::Value parseXMLData() override;
+    void parse() override;
+
+private:
+    platform::Value accessRights_;
+    std::shared_ptr<Employee> employee_;
+};
+
+// Clocks out of the current clock-in and in to another company and service centre.
+class ClockOutClockIn final : public SoapRequest<ClockOutClockIn> {
+public:
+    std::string currentuser;  // employee data-contract fragment
+    std::string outFrom, computername1, newclockincompany, newclockinservicecenter, createdBy, endTime;
+    std::optional<std::string> MealIdleServiceCenter;
+
+    static const SoapDeclaration<ClockOutClockIn>& declaration();
+    std::string soapBody() override;
+    platform::Value parseXMLData() override;
+    void parse() override;
+
+private:
+    platform::Value accessRights_;
+    std::shared_ptr<Employee> employee_;
+};
+
+// Starts work on an order segment ("ServiceManager/ServiceOrderService.svc", IServiceOrder).
+class StartSegment final : public SoapRequest<StartSegment> {
+public:
+    std::string empobj, objserviceorder;  // data-contract fragments
+    std::string appServiceCenter, company, startTime;
+
+    static const SoapDeclaration<StartSegment>& declaration();
+    std::string soapBody() override;
+    platform::Value parseXMLData() override;
+    void parse() override;
+
+private:
+    std::shared_ptr<SegmentBO> segment_;
+};
+
+// Ends the running task, with the labor details as key/value pairs (nil when none).
+class EndTask final : public SoapRequest<EndTask> {
+public:
+    std::string empobj, endTask, objserviceorder;  // data-contract fragments
+    std::string appServiceCenter, company, approvedfrom, computername1, sendapprovalfrom, createdBy, endTimeUTC;
+    std::string labordetailsobj;
+
+    static const SoapDeclaration<EndTask>& declaration();
+    std::string soapBody() override;
+    platform::Value parseXMLData() override;
+    void parse() override;
+
+private:
+    std::shared_ptr<SegmentBO> segment_;
+};
+
+}  // namespace corvanta
