@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "app/core/base/Common.h"
 #include "app/core/store/CoreDataStack.h"
@@ -144,20 +145,32 @@ std::vector<std::shared_ptr<BindedCompanies>> companiesNamed(const std::shared_p
     return out;
 }
 
+// Each key once per company and list: a fetched centre already stored takes its new name, a
+// new one is added; copies of a key that earlier fetches left behind are removed.
 template <class Centre>
 void saveServiceCenters(const std::vector<BindedServiceCentersBO>& records, const std::string& companyName,
                         const std::string& employeeNo, const platform::store::ToMany& link) {
     auto users = CoreDataHelper::getUsers(employeeNo);
     if (users.empty()) return;
     for (auto& company : companiesNamed(users.front(), companyName)) {
-        for (const auto& record : records) {
-            auto centre = CoreDataHelper::makeObject<Centre>();
-            if (!centre) return;
-            centre->set(Centre::serviceCenterKey, record.serviceCenterKey);
-            centre->set(Centre::serviceCenterValue, record.serviceCenterValue);
-            company->addChild(link, centre);
-            CoreDataHelper::saveAllCDStuff();
+        std::map<std::string, std::shared_ptr<Centre>> stored;
+        for (auto& centre : company->template children<Centre>(link)) {
+            const std::string key = centre->get(Centre::serviceCenterKey).value_or("");
+            if (stored.emplace(key, centre).second) continue;
+            company->removeChild(link, centre);
+            if (auto context = mainContext()) context->deleteObject(centre);
         }
+        for (const auto& record : records) {
+            auto& centre = stored[record.serviceCenterKey];
+            if (!centre) {
+                centre = CoreDataHelper::makeObject<Centre>();
+                if (!centre) return;
+                centre->set(Centre::serviceCenterKey, record.serviceCenterKey);
+                company->addChild(link, centre);
+            }
+            centre->set(Centre::serviceCenterValue, record.serviceCenterValue);
+        }
+        CoreDataHelper::saveAllCDStuff();
     }
 }
 
