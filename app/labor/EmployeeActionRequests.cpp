@@ -1,7 +1,6 @@
 #include "app/labor/EmployeeActionRequests.h"
 
 #include "app/core/base/Common.h"
-#include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
 
 namespace corvanta {
@@ -23,13 +22,7 @@ const SoapDeclaration<Save_EmployeeAction>& Save_EmployeeAction::declaration() {
 
 void Save_EmployeeAction::parse() {
     if (isError()) {
-        const platform::Value message = parseErrorXMLData();
-        const std::string* text = message.stringPtr();
-        if (text && text->find_first_not_of(" \t\r\n") != std::string::npos) {
-            errormsg = *text;
-        } else {
-            setErrorText(LocalizeManager::localizedStringForKey("AMInvalidError"));
-        }
+        fileRefusal(errormsg, false);
         return;
     }
     if (!AppDelegate::shared()->isWatchappCall) {

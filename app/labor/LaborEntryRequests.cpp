@@ -10,7 +10,6 @@
 #include "app/orders/SegmentTaskRequests.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/UserDefaults.h"
-#include "platform/xml/Escaping.h"
 
 namespace corvanta {
 
@@ -25,12 +24,6 @@ platform::Value signedInAccessRights() {
     const auto& dict = AppDelegate::shared()->emp->dict();
     auto it = dict.find("AccessRights");
     return it == dict.end() ? platform::Value() : it->second;
-}
-
-std::shared_ptr<SegmentBO> segmentOf(const platform::xml::Element* result) {
-    std::shared_ptr<SegmentBO> segment;
-    if (result && result->hasChildren()) segment = XML_obj::parseSegmentObject(*result);
-    return segment ? segment : SegmentBO::create();
 }
 
 std::shared_ptr<Employee> employeeOf(const platform::xml::Element* result) {
@@ -50,19 +43,6 @@ void installEmployee(const std::shared_ptr<Employee>& employee, const platform::
     defaults->synchronize();
     CoreDataHelper::saveusersettings(platform::Value(employee->dict()), "empobj");
     Common::updateapplicationcontextwithdict();
-}
-
-std::string contractWithoutInstancePrefix(const char* element, DataContract module, const std::string& content) {
-    std::string out = "<";
-    out += element;
-    out += " xmlns:d4p1=\"";
-    out += platform::xml::escape(SoapNamespaces::dataContract(module));
-    out += "\">";
-    out += content;
-    out += "</";
-    out += element;
-    out += ">";
-    return out;
 }
 
 }  // namespace
@@ -92,10 +72,7 @@ platform::Value ClockIn::parseXMLData() {
 }
 
 void ClockIn::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
     installEmployee(employee_, accessRights_);
 }
@@ -129,10 +106,7 @@ platform::Value ClockOutClockIn::parseXMLData() {
 }
 
 void ClockOutClockIn::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
     installEmployee(employee_, accessRights_);
 }
@@ -149,8 +123,8 @@ std::string StartSegment::soapBody() {
     SoapBodyWriter writer(method());
     writer.text("accesstoken", signedInAccessToken());
     // These two declare only their data-contract prefix.
-    writer.raw(contractWithoutInstancePrefix("employee", DataContract::OrganisationManager, empobj));
-    writer.raw(contractWithoutInstancePrefix("objServiceOrder", DataContract::CorvantaManager, objserviceorder));
+    writer.prefixedFragment("employee", DataContract::OrganisationManager, empobj);
+    writer.prefixedFragment("objServiceOrder", DataContract::CorvantaManager, objserviceorder);
     writer.text("company", company);
     writer.text("applicationServiceCenter", appServiceCenter);
     writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
@@ -164,15 +138,12 @@ platform::Value StartSegment::parseXMLData() {
     if (result && result->hasChildren()) {
         AppDelegate::shared()->temparray = XML_obj::parseOrder(*result->children().front());
     }
-    segment_ = segmentOf(result);
+    segment_ = XML_obj::parseSegmentResult(result);
     return platform::Value(segment_->dict());
 }
 
 void StartSegment::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
     auto app = AppDelegate::shared();
     app->segment = segment_;
@@ -190,35 +161,15 @@ const SoapDeclaration<EndTask>& EndTask::declaration() {
     return declaration;
 }
 
-std::string EndTask::soapBody() {
-    SoapBodyWriter writer(method());
-    writer.text("accesstoken", signedInAccessToken());
-    writer.fragment("employee", DataContract::OrganisationManager, empobj);
-    writer.fragment("endtask", DataContract::CorvantaManager, endTask);
-    writer.fragment("objServiceOrder", DataContract::CorvantaManager, objserviceorder);
-    writer.text("appServicecenter", appServiceCenter);
-    writer.text("company", company);
-    writer.text("approvedfrom", approvedfrom);
-    writer.text("computername", computername1);
-    writer.text("sendforapproval", sendapprovalfrom);
-    writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
-    writer.text("loadTPOCount", settingFlag("LoadTPOCountMobile"));
-    writer.text("createdBy", createdBy);
-    writer.text("dtUTCEndTime", endTimeUTC);
-    writer.raw(laborDataElement(labordetailsobj));
-    return writer.finish();
-}
+std::string EndTask::soapBody() { return workEndBody(method(), signedInAccessToken(), *this, &endTask); }
 
 platform::Value EndTask::parseXMLData() {
-    segment_ = segmentOf(resultElement());
+    segment_ = XML_obj::parseSegmentResult(resultElement());
     return platform::Value(segment_->dict());
 }
 
 void EndTask::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
     auto app = AppDelegate::shared();
     app->segment = segment_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/soap/SoapRequest.h"
+#include "app/orders/SegmentTaskRequests.h"
 #include "platform/Value.h"
 
 namespace corvanta {
@@ -64,11 +65,9 @@ private:
 };
 
 // Ends the running task, with the labor details as key/value pairs (nil when none).
-class EndTask final : public SoapRequest<EndTask> {
+class EndTask final : public SoapRequest<EndTask>, public WorkEndFields {
 public:
-    std::string empobj, endTask, objserviceorder;  // data-contract fragments
-    std::string appServiceCenter, company, approvedfrom, computername1, sendapprovalfrom, createdBy, endTimeUTC;
-    std::string labordetailsobj;
+    std::string endTask;  // data-contract fragment
 
     static const SoapDeclaration<EndTask>& declaration();
     std::string soapBody() override;

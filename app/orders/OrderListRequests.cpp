@@ -15,12 +15,6 @@ std::string settingFlag(const char* key) { return AppDelegate::shared()->setting
 
 std::string signedInEmployeeNo() { return AppDelegate::shared()->emp->text("EmployeeNo"); }
 
-// The whole result as one record when it has children, else an empty dictionary.
-platform::Value orderOrEmpty(const platform::xml::Element* result) {
-    if (result && result->hasChildren()) return XML_obj::parseOrder(*result);
-    return platform::Value(platform::Value::Dictionary{});
-}
-
 // A date element with its nil mark.
 std::string dateElement(const char* element, const std::string& value) {
     std::string out = "<";
@@ -163,7 +157,8 @@ const SoapDeclaration<GetServiceOrder>& GetServiceOrder::declaration() {
     static const SoapDeclaration<Self> declaration{
         {"GetServiceOrder", "IServiceOrder", kServiceOrderService},
         orderFetchBody<Self>(&Self::empobj, "eststarttime", "estendtime"),
-        recordResult(&Self::dict_response, platform::Value::Kind::Dictionary, &orderOrEmpty),
+        recordResult(&Self::dict_response, platform::Value::Kind::Dictionary,
+                     wholeOrEmptyDictionary<&XML_obj::parseOrder>),
         true,
     };
     return declaration;
@@ -176,7 +171,8 @@ const SoapDeclaration<GetServiceOrderByUTC>& GetServiceOrderByUTC::declaration()
     static const SoapDeclaration<Self> declaration{
         {"GetServiceOrderByUTC", "IServiceOrder", kServiceOrderService},
         orderFetchBody<Self>(&Self::empObj, "estStartTime", "estEndTime"),
-        recordResult(&Self::dict_response, platform::Value::Kind::Dictionary, &orderOrEmpty),
+        recordResult(&Self::dict_response, platform::Value::Kind::Dictionary,
+                     wholeOrEmptyDictionary<&XML_obj::parseOrder>),
         true,
     };
     return declaration;

@@ -2,19 +2,11 @@
 
 #include "app/core/base/Common.h"
 #include "app/core/soap/SoapNamespaces.h"
-#include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
-#include "platform/xml/Escaping.h"
 
 namespace corvanta {
 
-namespace {
-
 using platform::Value;
-
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-}  // namespace
 
 const SoapDeclaration<UpdateSOSStatus>& UpdateSOSStatus::declaration() {
     static const SoapDeclaration<UpdateSOSStatus> declaration{
@@ -35,9 +27,7 @@ std::string UpdateSOSStatus::soapBody() {
     writer.text("ForemanCode", foremanCode);
     writer.text("EmployeeName", empName);
     writer.text("CultureID", cultureId);
-    writer.raw("<objSelectedOrder xmlns:d4p1=\"" +
-               platform::xml::escape(SoapNamespaces::dataContract(DataContract::CorvantaManager)) + "\">" + soObj +
-               "</objSelectedOrder>");
+    writer.prefixedFragment("objSelectedOrder", DataContract::CorvantaManager, soObj);
     writer.text("DataLanguage", dataLanguage);
     writer.text("IsContinue", isContinue);
     return writer.finish();
@@ -62,13 +52,7 @@ Value UpdateSOSStatus::parseXMLData() {
 
 void UpdateSOSStatus::parse() {
     if (isError()) {
-        const Value message = parseErrorXMLData();
-        const std::string* text = message.stringPtr();
-        if (text && !isBlank(*text)) {
-            errormsg = *text;
-        } else {
-            setErrorText(LocalizeManager::localizedStringForKey("AMInvalidError"));
-        }
+        fileRefusal(errormsg, false);
         return;
     }
     resultarray = parseXMLData();

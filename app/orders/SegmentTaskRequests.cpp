@@ -7,7 +7,6 @@
 #include "app/core/soap/XML_obj.h"
 #include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
-#include "platform/xml/Escaping.h"
 
 namespace corvanta {
 
@@ -19,26 +18,26 @@ constexpr const char* kTaskService = "ServiceManager/TaskService.svc";
 std::string L(std::string_view key) { return LocalizeManager::localizedStringForKey(key); }
 std::string settingFlag(const char* key) { return AppDelegate::shared()->settings->flag(key) ? "1" : "0"; }
 
-std::shared_ptr<SegmentBO> segmentOf(const platform::xml::Element* result) {
-    std::shared_ptr<SegmentBO> segment;
-    if (result && result->hasChildren()) segment = XML_obj::parseSegmentObject(*result);
-    return segment ? segment : SegmentBO::create();
-}
-
-platform::Value orderOrEmpty(const platform::xml::Element* result) {
-    if (result && result->hasChildren()) return XML_obj::parseOrder(*result);
-    return platform::Value(platform::Value::Dictionary{});
-}
-
 }  // namespace
 
-std::string laborDataElement(const std::string& labordetailsobj) {
-    std::string out = "<laborData xmlns:d4p2=\"";
-    out += platform::xml::escape(SoapNamespaces::dataContract(DataContract::CommonComponents));
-    out += labordetailsobj.empty() ? "\" xsi:nil=\"true\">" : "\" xsi:nil=\"false\">";
-    out += labordetailsobj;
-    out += "</laborData>";
-    return out;
+std::string workEndBody(const std::string& method, const std::string& accessToken, const WorkEndFields& fields,
+                        const std::string* endTask) {
+    SoapBodyWriter writer(method);
+    writer.text("accesstoken", accessToken);
+    writer.fragment("employee", DataContract::OrganisationManager, fields.empobj);
+    if (endTask) writer.fragment("endtask", DataContract::CorvantaManager, *endTask);
+    writer.fragment("objServiceOrder", DataContract::CorvantaManager, fields.objserviceorder);
+    writer.text("appServicecenter", fields.appServiceCenter);
+    writer.text("company", fields.company);
+    writer.text("approvedfrom", fields.approvedfrom);
+    writer.text("computername", fields.computername1);
+    writer.text("sendforapproval", fields.sendapprovalfrom);
+    writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
+    writer.text("loadTPOCount", settingFlag("LoadTPOCountMobile"));
+    writer.text("createdBy", fields.createdBy);
+    writer.text("dtUTCEndTime", fields.endTimeUTC);
+    writer.nillableFragment("laborData", DataContract::CommonComponents, fields.labordetailsobj, "d4p2");
+    return writer.finish();
 }
 
 // ===== StartTask =====
@@ -64,19 +63,13 @@ const SoapDeclaration<StartTask>& StartTask::declaration() {
 }
 
 platform::Value StartTask::parseXMLData() {
-    segment_ = segmentOf(resultElement());
+    segment_ = XML_obj::parseSegmentResult(resultElement());
     return platform::Value(segment_->dict());
 }
 
 void StartTask::parse() {
     if (isError()) {
-        platform::Value message = parseErrorXMLData();
-        const std::string* text = message.stringPtr();
-        if (text && text->find_first_not_of(" \t\r\n") != std::string::npos) {
-            errormsg = L(*text);
-        } else {
-            setErrorText(L("AMInvalidError"));
-        }
+        fileRefusal(errormsg, true);
         return;
     }
     parseXMLData();
@@ -124,7 +117,8 @@ const SoapDeclaration<GetLastActivatedTask>& GetLastActivatedTask::declaration()
             text("companyName", &Self::company),
             text("applicationServiceCenter", &Self::appServiceCenter),
         },
-        recordResult(&Self::dict_response, platform::Value::Kind::Dictionary, &orderOrEmpty),
+        recordResult(&Self::dict_response, platform::Value::Kind::Dictionary,
+                     wholeOrEmptyDictionary<&XML_obj::parseOrder>),
         true,
     };
     return declaration;
@@ -143,34 +137,15 @@ const SoapDeclaration<EndSegment>& EndSegment::declaration() {
     return declaration;
 }
 
-std::string EndSegment::soapBody() {
-    SoapBodyWriter writer(method());
-    writer.text("accesstoken", signedInAccessToken());
-    writer.fragment("employee", DataContract::OrganisationManager, empobj);
-    writer.fragment("objServiceOrder", DataContract::CorvantaManager, objserviceorder);
-    writer.text("appServicecenter", appServiceCenter);
-    writer.text("company", company);
-    writer.text("approvedfrom", approvedfrom);
-    writer.text("computername", computername1);
-    writer.text("sendforapproval", sendapprovalfrom);
-    writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
-    writer.text("loadTPOCount", settingFlag("LoadTPOCountMobile"));
-    writer.text("createdBy", createdBy);
-    writer.text("dtUTCEndTime", endTimeUTC);
-    writer.raw(laborDataElement(labordetailsobj));
-    return writer.finish();
-}
+std::string EndSegment::soapBody() { return workEndBody(method(), signedInAccessToken(), *this, nullptr); }
 
 platform::Value EndSegment::parseXMLData() {
-    segment_ = segmentOf(resultElement());
+    segment_ = XML_obj::parseSegmentResult(resultElement());
     return platform::Value(segment_->dict());
 }
 
 void EndSegment::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
     auto app = AppDelegate::shared();
     app->segment = segment_;

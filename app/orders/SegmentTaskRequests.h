@@ -51,14 +51,22 @@ public:
     static const SoapDeclaration<GetLastActivatedTask>& declaration();
 };
 
-// Ends the running segment, with the labor details as key/value pairs (nil when none). On
-// success the returned segment is installed and the meal, task and segment flags cleared.
-class EndSegment final : public SoapRequest<EndSegment> {
-public:
+// What the requests that end a task or a segment send.
+struct WorkEndFields {
     std::string empobj, objserviceorder;  // data-contract fragments
     std::string appServiceCenter, company, approvedfrom, computername1, sendapprovalfrom, createdBy, endTimeUTC;
     std::string labordetailsobj;  // key/value pair fragment; empty: none
+};
 
+// The operation element of an end request; `endTask` (the ended task's fragment) goes after
+// the employee when given.
+std::string workEndBody(const std::string& method, const std::string& accessToken, const WorkEndFields& fields,
+                        const std::string* endTask);
+
+// Ends the running segment, with the labor details as key/value pairs (nil when none). On
+// success the returned segment is installed and the meal, task and segment flags cleared.
+class EndSegment final : public SoapRequest<EndSegment>, public WorkEndFields {
+public:
     static const SoapDeclaration<EndSegment>& declaration();
     std::string soapBody() override;
     platform::Value parseXMLData() override;
@@ -68,7 +76,5 @@ private:
     std::shared_ptr<SegmentBO> segment_;
 };
 
-// The labor-details element the end requests share: nil when there are none.
-std::string laborDataElement(const std::string& labordetailsobj);
 
 }  // namespace corvanta

@@ -2,27 +2,12 @@
 
 #include "app/core/soap/XML_obj.h"
 #include "app/shell/AppDelegate.h"
-#include "platform/xml/Escaping.h"
 
 namespace corvanta {
 
 namespace {
 
 constexpr const char* kServiceOrderService = "ServiceManager/ServiceOrderService.svc";
-
-// A data-contract element marked nil when it has no content; the envelope declares "xsi".
-void nillableFragment(SoapBodyWriter& writer, std::string_view element, std::string_view content) {
-    std::string out = "<";
-    out += element;
-    out += " xmlns:d4p1=\"";
-    out += platform::xml::escape(SoapNamespaces::dataContract(DataContract::CorvantaManager));
-    out += content.empty() ? "\" xsi:nil=\"true\">" : "\" xsi:nil=\"false\">";
-    out += content;
-    out += "</";
-    out += element;
-    out += ">";
-    writer.raw(out);
-}
 
 // The look-ups of customers and employees share their body.
 template <class Self>
@@ -83,8 +68,8 @@ std::string SaveServiceQuoteRequest::soapBody() {
     writer.text("Notes", notes);
     writer.fragment("employee", DataContract::OrganisationManager, empobj);
     writer.text("Exists", isEqExists);
-    nillableFragment(writer, "itemdetails", items);
-    nillableFragment(writer, "ServiceOrder", serviceorderobj);
+    writer.nillableFragment("itemdetails", DataContract::CorvantaManager, items);
+    writer.nillableFragment("ServiceOrder", DataContract::CorvantaManager, serviceorderobj);
     return writer.finish();
 }
 

@@ -5,7 +5,6 @@
 #include "app/core/soap/XML_obj.h"
 #include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
-#include "platform/xml/Escaping.h"
 
 namespace corvanta {
 
@@ -19,39 +18,6 @@ using platform::Value;
 std::string L(std::string_view key) { return LocalizeManager::localizedStringForKey(key); }
 std::string settingFlag(const char* key) { return AppDelegate::shared()->settings->flag(key) ? "1" : "0"; }
 std::string signedInEmployeeNo() { return AppDelegate::shared()->emp->text("EmployeeNo"); }
-
-std::shared_ptr<SegmentBO> segmentOf(const platform::xml::Element* result) {
-    std::shared_ptr<SegmentBO> segment;
-    if (result && result->hasChildren()) segment = XML_obj::parseSegmentObject(*result);
-    return segment ? segment : SegmentBO::create();
-}
-
-// <element xmlns:d4p1="order contract" xsi:nil="true|false">content</element>
-std::string nillableOrderContract(const char* element, const std::string& content) {
-    std::string out = "<";
-    out += element;
-    out += " xmlns:d4p1=\"";
-    out += platform::xml::escape(SoapNamespaces::dataContract(DataContract::CorvantaManager));
-    out += content.empty() ? "\" xsi:nil=\"true\">" : "\" xsi:nil=\"false\">";
-    out += content;
-    out += "</";
-    out += element;
-    out += '>';
-    return out;
-}
-
-std::string orderContract(const char* element, const std::string& content) {
-    std::string out = "<";
-    out += element;
-    out += " xmlns:d4p1=\"";
-    out += platform::xml::escape(SoapNamespaces::dataContract(DataContract::CorvantaManager));
-    out += "\">";
-    out += content;
-    out += "</";
-    out += element;
-    out += '>';
-    return out;
-}
 
 // Every child of the result merged into one dictionary, later keys replacing earlier ones.
 Value mergedTravelDetails(const platform::xml::Element* result) {
@@ -79,6 +45,14 @@ Value flatRows(const platform::xml::Element* result) {
         for (const platform::xml::Element* child : result->children()) rows.push_back(XML_obj::parseCompanySettings(*child));
     }
     return Value(std::move(rows));
+}
+
+// The segment a travel start or end returns becomes the running one.
+void installTravelSegment(const std::shared_ptr<SegmentBO>& segment, bool travelling) {
+    auto app = AppDelegate::shared();
+    app->segment = segment;
+    app->isSegmentStarted = travelling;
+    app->isTravelStarted = travelling;
 }
 
 }  // namespace
@@ -122,11 +96,11 @@ std::string StartTravel::soapBody() {
     SoapBodyWriter writer(method());
     writer.text("accesstoken", signedInAccessToken());
     writer.fragment("employee", DataContract::OrganisationManager, empobj);
-    writer.raw(nillableOrderContract("objServiceOrder", serviceorderobj));
+    writer.nillableFragment("objServiceOrder", DataContract::CorvantaManager, serviceorderobj);
     writer.text("company", company);
     writer.text("applicationServiceCenter", servicecenter);
-    writer.raw(nillableOrderContract("Triinfo", triinfo));
-    writer.raw(orderContract("map", map));
+    writer.nillableFragment("Triinfo", DataContract::CorvantaManager, triinfo);
+    writer.prefixedFragment("map", DataContract::CorvantaManager, map);
     writer.text("loadImageCount", settingFlag("LoadImageCountMobile"));
     writer.text("loadTPOCount", settingFlag("LoadTPOCountMobile"));
     writer.text("dtUTCStartTime", startTime);
@@ -134,20 +108,14 @@ std::string StartTravel::soapBody() {
 }
 
 Value StartTravel::parseXMLData() {
-    segment_ = segmentOf(resultElement());
+    segment_ = XML_obj::parseSegmentResult(resultElement());
     return Value(segment_->dict());
 }
 
 void StartTravel::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
-    auto app = AppDelegate::shared();
-    app->segment = segment_;
-    app->isSegmentStarted = true;
-    app->isTravelStarted = true;
+    installTravelSegment(segment_, true);
 }
 
 // ===== EndTravel =====
@@ -166,7 +134,7 @@ std::string EndTravel::soapBody() {
     SoapBodyWriter writer(method());
     writer.text("accesstoken", signedInAccessToken());
     writer.fragment("employee", DataContract::OrganisationManager, empobj);
-    writer.raw(nillableOrderContract("objServiceOrder", serviceorderobj));
+    writer.nillableFragment("objServiceOrder", DataContract::CorvantaManager, serviceorderobj);
     writer.text("appServicecenter", servicecenter);
     writer.text("company", company);
     writer.text("approvedfrom", approvedfrom);
@@ -182,20 +150,14 @@ std::string EndTravel::soapBody() {
 }
 
 Value EndTravel::parseXMLData() {
-    segment_ = segmentOf(resultElement());
+    segment_ = XML_obj::parseSegmentResult(resultElement());
     return Value(segment_->dict());
 }
 
 void EndTravel::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     parseXMLData();
-    auto app = AppDelegate::shared();
-    app->segment = segment_;
-    app->isSegmentStarted = false;
-    app->isTravelStarted = false;
+    installTravelSegment(segment_, false);
 }
 
 // ===== TravelLocationUpdate =====

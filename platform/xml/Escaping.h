@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ std::string cdata(std::string_view text);
 // read as such an escape gets its "_" escaped, so the receiver can decode the original.
 // Empty for an empty `name`, which no element can carry.
 std::string encodeName(std::string_view name);
+
+// The code point of the UTF-8 sequence at `at`, advancing past it. A byte that starts no valid
+// sequence reads as U+FFFD and is consumed alone. `at` must be inside `text`.
+char32_t nextCodePoint(std::string_view text, std::size_t& at);
 
 }  // namespace platform::xml

@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces the gateway's look-up and housekeeping operations share: the signed-in employee's
+// Pieces the gateway's operations share: the signed-in employee's
 // values, data contracts, stored credentials, and the look-up answer (the result to the
 // completion, nil or nothing after a failure). Included by the gateway's sources only.
 
@@ -11,6 +11,7 @@
 #include "app/core/gateway/GatewayCall.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/store/CoreDataHelper.h"
+#include "app/core/store/StoreSupport.h"
 #include "app/shell/AppDelegate.h"
 
 namespace corvanta::gateway {
@@ -18,6 +19,13 @@ namespace corvanta::gateway {
 inline std::string emp(std::string_view key) { return AppDelegate::shared()->emp->text(key); }
 inline std::string contract(const platform::Value& value) { return Obj_xml::createXMLObject(value).value_or(""); }
 inline std::string employeeContract() { return contract(platform::Value(AppDelegate::shared()->emp->dict())); }
+// A stored value as text; "" when absent.
+inline std::string text(const platform::Value& value) { return StoreSupport::textOrEmpty(value); }
+// A stored UTC date text as a date; nil when it does not read as one.
+inline platform::Value date(const platform::Value& value) {
+    auto d = StoreSupport::getUTCdatefromstring(value);
+    return d ? platform::Value(*d) : platform::Value();
+}
 // A stored sign-in value; "" when none is stored.
 inline std::string credential(std::string_view key) { return CoreDataHelper::getCredentials(key).stringValue(); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/gateway/GatewayCall.h"
+#include "app/core/gateway/GatewaySupport.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/support/LocalizeManager.h"
 #include "app/orders/FilterviewBO.h"
@@ -16,12 +16,12 @@ namespace corvanta {
 
 using gateway::CallDescription;
 using gateway::Steps;
+using gateway::emp;
+using gateway::employeeContract;
 
 namespace {
 
 std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
-std::string employeeContract() { return Obj_xml::createXMLObject(platform::Value(app()->emp->dict())).value_or(""); }
 
 // The sort of a list: the stored expression every time; with none stored the default
 // expression and caption are chosen and stored.

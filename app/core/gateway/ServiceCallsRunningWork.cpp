@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/core/base/Common.h"
-#include "app/core/gateway/GatewayCall.h"
+#include "app/core/gateway/GatewaySupport.h"
 #include "app/core/offline/GetStartedSegmentTask.h"
 #include "app/core/offline/WorkflowSupport.h"
 #include "app/core/soap/Obj_xml.h"
@@ -20,14 +20,14 @@ namespace corvanta {
 
 using gateway::CallDescription;
 using gateway::Steps;
+using gateway::emp;
+using gateway::employeeContract;
 using gateway::WordRoute;
 using platform::Value;
 
 namespace {
 
 std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
-std::string employeeContract() { return Obj_xml::createXMLObject(Value(app()->emp->dict())).value_or(""); }
 
 // A code of the running work or the settings, trimmed; absent never equals anything.
 std::optional<std::string> trimmed(const Value& v) {

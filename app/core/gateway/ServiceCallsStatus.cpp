@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/core/base/Common.h"
-#include "app/core/gateway/GatewayCall.h"
+#include "app/core/gateway/GatewaySupport.h"
 #include "app/core/offline/WorkflowSupport.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/soap/XMLOBJ_Common.h"
@@ -19,6 +19,8 @@ namespace corvanta {
 
 using gateway::CallDescription;
 using gateway::Steps;
+using gateway::emp;
+using gateway::contract;
 using platform::Value;
 // The request class shares its name with the gateway method.
 using StatusRequest = ::corvanta::UpdateSOSStatus;
@@ -26,8 +28,6 @@ using StatusRequest = ::corvanta::UpdateSOSStatus;
 namespace {
 
 std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
-std::string contract(const Value& v) { return Obj_xml::createXMLObject(v).value_or(""); }
 std::string errorKind(const std::string& action) { return action == "Completed" ? "CompleteError" : "ReleaseError"; }
 
 // A normalised text: white space runs collapsed, ends trimmed; absent stays absent.

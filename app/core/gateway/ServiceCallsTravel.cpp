@@ -2,7 +2,7 @@
 // the order it is booked on, the cached order's marks, the journal row and the location timer.
 
 #include "app/core/base/Common.h"
-#include "app/core/gateway/GatewayCall.h"
+#include "app/core/gateway/GatewaySupport.h"
 #include "app/core/offline/WorkflowScreens.h"
 #include "app/core/offline/WorkflowSupport.h"
 #include "app/core/soap/Obj_xml.h"
@@ -22,19 +22,16 @@ namespace corvanta {
 
 using gateway::CallDescription;
 using gateway::Steps;
+using gateway::emp;
+using gateway::contract;
+using gateway::text;
+using gateway::date;
 using gateway::WordRoute;
 using platform::Value;
 
 namespace {
 
 std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
-std::string text(const Value& v) { return StoreSupport::textOrEmpty(v); }
-std::string contract(const Value& v) { return Obj_xml::createXMLObject(v).value_or(""); }
-Value date(const Value& v) {
-    auto d = StoreSupport::getUTCdatefromstring(v);
-    return d ? Value(*d) : Value();
-}
 
 struct OrderNumbers {
     std::string so, sos;

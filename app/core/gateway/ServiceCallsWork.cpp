@@ -2,7 +2,7 @@
 // end with the labor-details step, and the clock-in.
 
 #include "app/core/base/Common.h"
-#include "app/core/gateway/GatewayCall.h"
+#include "app/core/gateway/GatewaySupport.h"
 #include "app/core/offline/OfflineServiceCalls.h"
 #include "app/core/offline/WorkflowScreens.h"
 #include "app/core/offline/WorkflowSupport.h"
@@ -23,20 +23,17 @@ namespace corvanta {
 
 using gateway::CallDescription;
 using gateway::Steps;
+using gateway::emp;
+using gateway::employeeContract;
+using gateway::contract;
+using gateway::text;
+using gateway::date;
 using gateway::WordRoute;
 using platform::Value;
 
 namespace {
 
 std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
-std::string contract(const Value& v) { return Obj_xml::createXMLObject(v).value_or(""); }
-std::string employeeContract() { return contract(Value(app()->emp->dict())); }
-std::string text(const Value& v) { return StoreSupport::textOrEmpty(v); }
-Value date(const Value& v) {
-    auto d = StoreSupport::getUTCdatefromstring(v);
-    return d ? Value(*d) : Value();
-}
 Value segmentRecord() { return Value(app()->segment->dict()); }
 // The first value of the key in the segment record's "Task" or "ServiceOrder" list.
 Value held(const char* list, const char* key) {
@@ -54,6 +51,24 @@ std::pair<std::string, std::string> endOfWork(const Value& laborDetails) {
     std::string end = Common::utcdatestrByRemovingEmpDatestr(text(copy["EndTime"]), 0, 6);
     copy.erase("EndTime");
     return {end, Obj_xml::createKeyValueStringXMLForDictionary(*copy.dictionaryPtr())};
+}
+
+// What ending a task or a segment sends about the running order and the end; the end time
+// is returned for the trace.
+std::string fillWorkEnd(WorkEndFields& fields, const std::string& company, const std::string& serviceCenter,
+                        const Value& laborDetails) {
+    auto [endTime, laborData] = endOfWork(laborDetails);
+    fields.empobj = employeeContract();
+    fields.objserviceorder = contract(segmentRecord()["ServiceOrder"]);
+    fields.appServiceCenter = serviceCenter;
+    fields.company = company;
+    fields.approvedfrom = "ios";
+    fields.computername1 = "ios";
+    fields.sendapprovalfrom = "true";
+    fields.createdBy = emp("EmployeeName");
+    fields.endTimeUTC = endTime;
+    fields.labordetailsobj = std::move(laborData);
+    return endTime;
 }
 
 void showLastActivity(const std::string& startTime) {
@@ -290,18 +305,8 @@ void ServiceCalls::endSegment(Delegate delegate, const std::string& method, cons
     const std::string so = text(held("ServiceOrder", "ServiceOrderNo"));
     const std::string sos = text(held("ServiceOrder", "ServiceOrderSegmentNo"));
     const std::string taskStart = text(held("Task", "TaskStart"));
-    auto [endTime, laborData] = endOfWork(laborDetails);
     auto request = EndSegment::create();
-    request->empobj = employeeContract();
-    request->objserviceorder = contract(segmentRecord()["ServiceOrder"]);
-    request->appServiceCenter = serviceCenter;
-    request->company = company;
-    request->approvedfrom = "ios";
-    request->computername1 = "ios";
-    request->sendapprovalfrom = "true";
-    request->createdBy = emp("EmployeeName");
-    request->endTimeUTC = endTime;
-    request->labordetailsobj = laborData;
+    const std::string endTime = fillWorkEnd(*request, company, serviceCenter, laborDetails);
     auto self = shared_from_this();
     gateway::run(self, request,
                  {.selector = "endSegment:forMethod:laborDetails:",
@@ -432,19 +437,9 @@ void ServiceCalls::endTask(Delegate delegate, const std::string& method, const V
     const std::string so = text(held("ServiceOrder", "ServiceOrderNo"));
     const std::string sos = text(held("ServiceOrder", "ServiceOrderSegmentNo"));
     const std::string taskStart = text(held("Task", "TaskStart"));
-    auto [endTime, laborData] = endOfWork(laborDetails);
     auto request = EndTask::create();
-    request->empobj = employeeContract();
+    const std::string endTime = fillWorkEnd(*request, company, serviceCenter, laborDetails);
     request->endTask = contract(segmentRecord()["Task"]);
-    request->objserviceorder = contract(segmentRecord()["ServiceOrder"]);
-    request->appServiceCenter = serviceCenter;
-    request->company = company;
-    request->approvedfrom = "ios";
-    request->computername1 = "ios";
-    request->sendapprovalfrom = "true";
-    request->createdBy = emp("EmployeeName");
-    request->endTimeUTC = endTime;
-    request->labordetailsobj = laborData;
     auto self = shared_from_this();
     gateway::run(self, request,
                  {.selector = "endTask:forMethod:laborDetails:",

@@ -138,10 +138,7 @@ Value GetStartedSegmentTask::parseXMLData() {
 }
 
 void GetStartedSegmentTask::parse() {
-    if (isError()) {
-        BaseDO::parse();
-        return;
-    }
+    if (fileFault()) return;
     Value read = parseXMLData();
     if (const std::string* text = read.stringPtr()) {
         setErrorText(L(*text));

@@ -106,18 +106,34 @@ platform::Value BaseDO::parseErrorXMLData() {
     return message ? platform::Value(message->text()) : platform::Value();
 }
 
-void BaseDO::parse() {
-    if (isError_) {
-        platform::Value message = parseErrorXMLData();
-        // A fault without a message, or with an empty one, is as unreadable as no fault.
-        const std::string* text = message.stringPtr();
-        if (text && !isBlank(*text)) {
-            setErrorText(localisesFault() ? L(*text) : *text);
-        } else {
-            setErrorText(L("AMInvalidError"));
-        }
-        return;
+std::optional<std::string> BaseDO::faultMessage() {
+    platform::Value message = parseErrorXMLData();
+    const std::string* text = message.stringPtr();
+    if (!text || isBlank(*text)) return std::nullopt;
+    return *text;
+}
+
+void BaseDO::fileRefusal(std::optional<std::string>& refusal, bool localise) {
+    if (auto text = faultMessage()) {
+        refusal = localise ? L(*text) : std::move(*text);
+    } else {
+        setErrorText(L("AMInvalidError"));
     }
+}
+
+bool BaseDO::fileFault() {
+    if (!isError_) return false;
+    // A fault without a message, or with an empty one, is as unreadable as no fault.
+    if (auto text = faultMessage()) {
+        setErrorText(localisesFault() ? L(*text) : std::move(*text));
+    } else {
+        setErrorText(L("AMInvalidError"));
+    }
+    return true;
+}
+
+void BaseDO::parse() {
+    if (fileFault()) return;
     platform::Value result = parseXMLData();
     if (storeResult(result)) return;
     // A text where the class expects a record is a message from the server.

@@ -87,6 +87,13 @@ protected:
 
     // A blank text becomes "AMInvalidError": a failure always has something to show.
     void setErrorText(std::optional<std::string> text);
+    // A fault reply filed into errorText as parse() does; false when the reply is no fault.
+    bool fileFault();
+    // The fault's message; none when the fault has no message or a blank one.
+    std::optional<std::string> faultMessage();
+    // A fault kept apart from errorText: its message (localised when asked) lands in `refusal`;
+    // a fault without one is unreadable ("AMInvalidError").
+    void fileRefusal(std::optional<std::string>& refusal, bool localise);
     // Body / <method>Response / <method>Result; null when the reply has none.
     const platform::xml::Element* resultElement() const;
     // Stores a result of the class's kind; false when `value` is no such result.

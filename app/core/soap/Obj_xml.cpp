@@ -16,48 +16,6 @@ void logUnknown(const Value& value) {
     platform::debugLog(maskSecrets("unknown class for value " + value.describe()));
 }
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The code point at `at`, advancing past it. A byte that starts no valid UTF-8 sequence reads
-// as U+FFFD and is consumed alone.
-char32_t nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++at;
-        return kReplacement;
-    }
-    if (at + length > text.size()) {
-        ++at;
-        return kReplacement;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++at;
-            return kReplacement;
-        }
-        value = value << 6 | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        ++at;
-        return kReplacement;
-    }
-    at += length;
-    return value;
-}
-
 bool isAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
@@ -200,7 +158,7 @@ std::string Obj_xml::memberName(std::string_view key) {
             ++at;
             continue;
         }
-        const char32_t c = nextCodePoint(key, at);
+        const char32_t c = platform::xml::nextCodePoint(key, at);
         if (keepsInName(c, first)) {
             out += static_cast<char>(c);
         } else if (c > 0xFFFF) {

@@ -26,20 +26,45 @@ SoapBodyWriter& SoapBodyWriter::text(std::string_view element, std::string_view 
 
 SoapBodyWriter& SoapBodyWriter::fragment(std::string_view element, DataContract module, std::string_view content,
                                          std::string_view prefix) {
+    openContract(element, module, prefix);
+    out_ += "\" xmlns:i=\"";
+    out_ += SoapNamespaces::kSchemaInstance;
+    out_ += '"';
+    closeContract(element, content);
+    return *this;
+}
+
+SoapBodyWriter& SoapBodyWriter::prefixedFragment(std::string_view element, DataContract module,
+                                                 std::string_view content, std::string_view prefix) {
+    openContract(element, module, prefix);
+    out_ += '"';
+    closeContract(element, content);
+    return *this;
+}
+
+SoapBodyWriter& SoapBodyWriter::nillableFragment(std::string_view element, DataContract module,
+                                                 std::string_view content, std::string_view prefix) {
+    openContract(element, module, prefix);
+    out_ += content.empty() ? "\" xsi:nil=\"true\"" : "\" xsi:nil=\"false\"";
+    closeContract(element, content);
+    return *this;
+}
+
+void SoapBodyWriter::openContract(std::string_view element, DataContract module, std::string_view prefix) {
     out_ += '<';
     out_ += element;
     out_ += " xmlns:";
     out_ += prefix;
     out_ += "=\"";
     out_ += platform::xml::escape(SoapNamespaces::dataContract(module));
-    out_ += "\" xmlns:i=\"";
-    out_ += SoapNamespaces::kSchemaInstance;
-    out_ += "\">";
+}
+
+void SoapBodyWriter::closeContract(std::string_view element, std::string_view content) {
+    out_ += '>';
     out_ += content;
     out_ += "</";
     out_ += element;
     out_ += '>';
-    return *this;
 }
 
 SoapBodyWriter& SoapBodyWriter::raw(std::string_view xml) {

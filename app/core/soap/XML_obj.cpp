@@ -134,6 +134,11 @@ std::shared_ptr<SegmentBO> XML_obj::parseSegmentObject(const Element& element) {
     return SegmentBO::create(std::move(dict));
 }
 
+std::shared_ptr<SegmentBO> XML_obj::parseSegmentResult(const Element* result) {
+    if (result && result->hasChildren()) return parseSegmentObject(*result);
+    return SegmentBO::create();
+}
+
 Value XML_obj::parseOrder(const Element& element) {
     Value::Dictionary dict;
     for (const Element* child : element.children()) {

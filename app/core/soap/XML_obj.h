@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Employee> parseEmployeeObject(const platform::xml::Element& element, bool isFromSetting);
     // Each part as a one-level record list, or "" for a part without children.
     static std::shared_ptr<SegmentBO> parseSegmentObject(const platform::xml::Element& element);
+    // The segment a start or end reply returns; a new empty one for a missing or empty result.
+    static std::shared_ptr<SegmentBO> parseSegmentResult(const platform::xml::Element* result);
     // One order, segment or generic record: flat, with the address, part and annotation records nested.
     static platform::Value parseOrder(const platform::xml::Element& element);
     static platform::Value parseEquipmentLocation(const platform::xml::Element& element);
