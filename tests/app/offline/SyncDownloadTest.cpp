@@ -7,20 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/base/Common.h"
 #include "app/core/offline/Sync.h"
 #include "app/core/offline/SyncDownload.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/store/ServiceOrderCoreDataHelper.h"
 #include "app/core/store/TasksCoreDataHelper.h"
-#include "app/core/support/LocalizeManager.h"
 #include "app/labor/LaborLinesCoreDataHelper.h"
 #include "app/orders/AllServiceOrderCoreDataHelper.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "tests/app/store/OrderCacheTestSupport.h"
-#include "tests/support/FakeBackOffice.h"
+#include "tests/app/offline/SyncTestSupport.h"
 #include "tests/support/FakeJournalServer.h"
 #include "tests/support/MainLoop.h"
 
@@ -30,20 +27,8 @@ using corvanta::AppDelegate;
 using corvanta::CoreDataHelper;
 using corvanta::Sync;
 using platform::Value;
-using platform::testing::FakeBackOffice;
 using platform::testing::pumpUntil;
-
-std::string L(std::string_view key) { return corvanta::LocalizeManager::localizedStringForKey(key); }
-
-class RecordingPresenter : public corvanta::Common::Presenter {
-public:
-    void removeLoader() override {}
-    void showAlert(const std::string& title, const std::string& message, const std::string&, const std::string&,
-                   int) override {
-        alerts.push_back(title + ": " + message);
-    }
-    std::vector<std::string> alerts;
-};
+using sync_test_support::L;
 
 class RecordingDelegate : public Sync::Delegate {
 public:
@@ -67,21 +52,14 @@ Value text(const std::string& so, const std::string& cause, const std::string& s
                               {"CauseText", Value(cause)}, {"UpdateStatus", Value(status)}});
 }
 
-class SyncDownloadTest : public order_cache_test_support::OrderCacheTest {
+class SyncDownloadTest : public sync_test_support::SyncPhaseTest {
 protected:
     SyncDownloadTest() {
-        CoreDataHelper::makeAndSaveSetting_IfNotDone();
-        CoreDataHelper::saveThisBaseURLString(backOffice.baseUrl());
-        CoreDataHelper::saveCredentials(Value("C1"), "company");
         CoreDataHelper::saveCredentials(Value("E1"), "employeeNo");
         auto user = CoreDataHelper::makeObject<corvanta::Users>();
         user->set(corvanta::Users::employeeNo, "E1");
         CoreDataHelper::saveAllCDStuff();
-        auto app = AppDelegate::shared();
-        app->isloggedin = true;
-        app->emp->dict()["AccessToken"] = Value("tok-1");
-        app->emp->dict()["CultureID"] = Value("en-US");
-        corvanta::Common::setPresenter(presenter);
+        AppDelegate::shared()->emp->dict()["CultureID"] = Value("en-US");
     }
 
     // Runs the phase; answers what it reported.
@@ -99,8 +77,6 @@ protected:
     }
     static std::size_t allOrders() { return CoreDataHelper::getallobjects<corvanta::AllServiceOrders>().size(); }
 
-    FakeBackOffice backOffice;
-    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::vector<std::string> log;
 };
 

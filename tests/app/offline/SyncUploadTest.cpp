@@ -10,18 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/base/Common.h"
 #include "app/core/offline/OfflineSyncTimelog.h"
 #include "app/core/offline/Sync.h"
 #include "app/core/offline/SyncUpload.h"
 #include "app/core/store/CoreDataHelper.h"
-#include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/ui/Window.h"
-#include "tests/app/store/OrderCacheTestSupport.h"
-#include "tests/support/FakeBackOffice.h"
+#include "tests/app/offline/SyncTestSupport.h"
 #include "tests/support/FakeJournalServer.h"
 #include "tests/support/MainLoop.h"
 
@@ -32,22 +29,10 @@ using corvanta::CoreDataHelper;
 using corvanta::Sync;
 using corvanta::Timelog;
 using platform::Value;
-using platform::testing::FakeBackOffice;
 using platform::testing::FakeJournalServer;
 using platform::testing::pumpUntil;
+using sync_test_support::L;
 using Outcome = Sync::UploadOutcome;
-
-std::string L(std::string_view key) { return corvanta::LocalizeManager::localizedStringForKey(key); }
-
-class RecordingPresenter : public corvanta::Common::Presenter {
-public:
-    void removeLoader() override {}
-    void showAlert(const std::string& title, const std::string& message, const std::string&, const std::string&,
-                   int) override {
-        alerts.push_back(title + ": " + message);
-    }
-    std::vector<std::string> alerts;
-};
 
 // Minutes after the fixed test time.
 platform::Date at(double minutes) { return platform::Clock::now().addingTimeInterval(minutes * 60); }
@@ -82,17 +67,10 @@ std::vector<std::string> rows() {
     return out;
 }
 
-class SyncUploadTest : public order_cache_test_support::OrderCacheTest {
+class SyncUploadTest : public sync_test_support::SyncPhaseTest {
 protected:
     SyncUploadTest() {
-        CoreDataHelper::makeAndSaveSetting_IfNotDone();
-        CoreDataHelper::saveThisBaseURLString(backOffice.baseUrl());
-        CoreDataHelper::saveCredentials(Value("C1"), "company");
-        auto app = AppDelegate::shared();
-        app->isloggedin = true;
-        app->emp->dict()["AccessToken"] = Value("tok-1");
-        app->emp->dict()["EmployeeName"] = Value("John Doe");
-        corvanta::Common::setPresenter(presenter);
+        AppDelegate::shared()->emp->dict()["EmployeeName"] = Value("John Doe");
         window->makeKeyAndVisible();
     }
 
@@ -112,9 +90,7 @@ protected:
 
     bool overlayShown() const { return window->viewWithTag(Sync::kProgressOverlayTag) != nullptr; }
 
-    FakeBackOffice backOffice;
     FakeJournalServer journalServer{backOffice};
-    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::shared_ptr<platform::ui::Window> window = platform::ui::Window::create();
 };
 

@@ -2,7 +2,6 @@
 // each goes, the body it sends, how its reply lands in its result, and how faults reach
 // errorText.
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/session/Employee.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/documents/DocumentRequests.h"
 #include "app/equipment/EquipmentScreenRequests.h"
@@ -23,43 +21,20 @@
 #include "app/parts/PartsChargesRequests.h"
 #include "app/reports/ServiceQuoteRequests.h"
 #include "app/reports/VideoChatRequests.h"
-#include "app/shell/AppDelegate.h"
 #include "app/shell/LoginSettingsRequests.h"
-#include "tests/support/FakeBackOffice.h"
-#include "tests/support/MainLoop.h"
-#include "tests/support/TestCase.h"
+#include "tests/app/soap/RequestTestSupport.h"
 
 namespace lookup_requests_test {
 
-using corvanta::AppDelegate;
-using corvanta::BaseDO;
 using platform::Value;
-using platform::testing::FakeBackOffice;
+using request_test_support::kArrays;
+using request_test_support::kDataContracts;
+using request_test_support::kFaultWithoutMessage;
+using request_test_support::kSchemaInstance;
+using request_test_support::Prepared;
+using request_test_support::prepared;
 
-constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr const char* kArrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
-constexpr const char* kDataContracts = "http://schemas.datacontract.org/2004/07/Corvanta.";
-
-// The app's string tables from a fixture, so that localised and unchanged texts differ.
-class ScopedTexts {
-public:
-    ScopedTexts() {
-        if (const char* old = std::getenv("CORVANTA_RESOURCES")) previous_ = old;
-        setenv("CORVANTA_RESOURCES", (std::string(CORVANTA_FIXTURES_DIR) + "/app/request-texts").c_str(), 1);
-    }
-    ~ScopedTexts() {
-        if (previous_) {
-            setenv("CORVANTA_RESOURCES", previous_->c_str(), 1);
-        } else {
-            unsetenv("CORVANTA_RESOURCES");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-class LookupRequests : public platform::testing::TestCase {
+class LookupRequests : public request_test_support::BackOfficeRequestTest {
 protected:
     LookupRequests() {
         backOffice.addService("IEmployee", "OrganisationManager/EmployeeService.svc");
@@ -70,37 +45,8 @@ protected:
         backOffice.addService("IEquipmentService", "ServiceManager/EquipmentService.svc");
         backOffice.addService("IDocumentService", "ServiceManager/DocumentService.svc/soap");
         backOffice.addService("ITask", "ServiceManager/TaskService.svc");
-        corvanta::CoreDataHelper::makeAndSaveSetting_IfNotDone();
-        corvanta::CoreDataHelper::saveThisBaseURLString(backOffice.baseUrl());
-        auto app = AppDelegate::shared();
-        app->isloggedin = true;
-        app->emp = corvanta::Employee::create(
-            {{"AccessToken", Value("tok-123")}, {"Company", Value("100")}, {"EmployeeNo", Value("E7")}});
     }
-
-    ::testing::AssertionResult send(const std::shared_ptr<BaseDO>& request) {
-        int callbacks = 0;
-        request->queryTheServer([&callbacks](const std::shared_ptr<BaseDO>&) { ++callbacks; });
-        return platform::testing::pumpUntil([&] { return callbacks > 0; }, 5, "completion");
-    }
-
-    ScopedTexts texts;
-    FakeBackOffice backOffice;
 };
-
-struct Prepared {
-    std::shared_ptr<BaseDO> request;
-    std::function<Value()> result;
-};
-
-template <class R>
-Prepared prepared(std::shared_ptr<R> request, Value R::*member) {
-    return {request, [request, member] { return (*request).*member; }};
-}
-template <class R>
-Prepared prepared(std::shared_ptr<R> request, std::string R::*member) {
-    return {request, [request, member] { return Value((*request).*member); }};
-}
 
 Value centres(const std::vector<corvanta::BindedServiceCentersBO>& list) {
     Value::List out;
@@ -712,14 +658,11 @@ TEST_F(LookupRequests, BreakCodeIsStoredOnlyOnSuccess) {
 }
 
 TEST_F(LookupRequests, FaultsReachErrorText) {
-    const std::string noMessage =
-        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
-        "<faultcode>s:Server</faultcode></s:Fault></s:Body></s:Envelope>";
     struct Case {
         const char* name;
         std::function<Prepared()> make;
         std::string action;
-        std::optional<std::string> faultMessage;  // else `noMessage` with status 500
+        std::optional<std::string> faultMessage;  // else `kFaultWithoutMessage` with status 500
         std::string expected;
     };
     const std::vector<Case> cases = {
@@ -765,7 +708,7 @@ TEST_F(LookupRequests, FaultsReachErrorText) {
         if (c.faultMessage) {
             backOffice.fault(c.action, *c.faultMessage);
         } else {
-            backOffice.rawReply(c.action, 500, noMessage);
+            backOffice.rawReply(c.action, 500, kFaultWithoutMessage);
         }
         const Prepared p = c.make();
         ASSERT_TRUE(send(p.request));

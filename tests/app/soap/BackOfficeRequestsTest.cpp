@@ -2,7 +2,6 @@
 // common-components services against the fake back office: where each goes, the body it sends,
 // how its reply lands in its result, and how its faults reach errorText.
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,9 +20,7 @@
 #include "app/core/store/CoreDataHelper.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/DebugLog.h"
-#include "tests/support/FakeBackOffice.h"
-#include "tests/support/MainLoop.h"
-#include "tests/support/TestCase.h"
+#include "tests/app/soap/RequestTestSupport.h"
 
 namespace back_office_requests_test {
 
@@ -31,70 +28,22 @@ using corvanta::AppDelegate;
 using corvanta::BaseDO;
 using platform::Value;
 using platform::testing::FakeBackOffice;
+using request_test_support::kArrays;
+using request_test_support::kDataContracts;
+using request_test_support::kFaultWithoutMessage;
+using request_test_support::kSchemaInstance;
+using request_test_support::Prepared;
+using request_test_support::prepared;
 
-constexpr const char* kArrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
-constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr const char* kDataContracts = "http://schemas.datacontract.org/2004/07/Corvanta.";
-
-// The app's string tables from a fixture, so that localised and unchanged texts differ.
-class ScopedTexts {
-public:
-    ScopedTexts() {
-        if (const char* old = std::getenv("CORVANTA_RESOURCES")) previous_ = old;
-        setenv("CORVANTA_RESOURCES", (std::string(CORVANTA_FIXTURES_DIR) + "/app/request-texts").c_str(), 1);
-    }
-    ~ScopedTexts() {
-        if (previous_) {
-            setenv("CORVANTA_RESOURCES", previous_->c_str(), 1);
-        } else {
-            unsetenv("CORVANTA_RESOURCES");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-class BackOfficeRequests : public platform::testing::TestCase {
+class BackOfficeRequests : public request_test_support::BackOfficeRequestTest {
 protected:
     BackOfficeRequests() {
-        corvanta::CoreDataHelper::makeAndSaveSetting_IfNotDone();
-        auto app = AppDelegate::shared();
-        app->isloggedin = true;
-        app->emp = corvanta::Employee::create(
-            {{"AccessToken", Value("tok-123")}, {"Company", Value("100")}, {"EmployeeNo", Value("E7")}});
-        app->settings->setDict({{"LoadTPOCountMobile", Value("1")}});
+        AppDelegate::shared()->settings->setDict({{"LoadTPOCountMobile", Value("1")}});
         platform::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
     }
 
-    // Sends with the stored address set to the fake and waits for the completion.
-    ::testing::AssertionResult send(const std::shared_ptr<BaseDO>& request) {
-        int callbacks = 0;
-        request->queryTheServer([&callbacks](const std::shared_ptr<BaseDO>&) { ++callbacks; });
-        return platform::testing::pumpUntil([&] { return callbacks > 0; }, 5, "completion");
-    }
-
-    void storeBaseURL(const std::string& url) { corvanta::CoreDataHelper::saveThisBaseURLString(url); }
-
-    ScopedTexts texts;
-    FakeBackOffice backOffice;
     std::vector<std::string> log;
 };
-
-// A request made ready to send, and how to read its result back as one value.
-struct Prepared {
-    std::shared_ptr<BaseDO> request;
-    std::function<Value()> result;
-};
-
-template <class R>
-Prepared prepared(std::shared_ptr<R> request, Value R::*member) {
-    return {request, [request, member] { return (*request).*member; }};
-}
-template <class R>
-Prepared prepared(std::shared_ptr<R> request, std::string R::*member) {
-    return {request, [request, member] { return Value((*request).*member); }};
-}
 
 TEST_F(BackOfficeRequests, EachRequestSendsItsBodyAndReadsItsResult) {
     struct Case {
@@ -342,9 +291,6 @@ TEST_F(BackOfficeRequests, EachRequestSendsItsBodyAndReadsItsResult) {
 }
 
 TEST_F(BackOfficeRequests, FaultsAndUnusableResultsReachErrorText) {
-    const std::string noMessage =
-        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
-        "<faultcode>s:Server</faultcode></s:Fault></s:Body></s:Envelope>";
     struct Case {
         const char* name;
         std::function<std::shared_ptr<BaseDO>()> make;
@@ -362,11 +308,11 @@ TEST_F(BackOfficeRequests, FaultsAndUnusableResultsReachErrorText) {
          [] { return corvanta::SaveSegmentGridColumnOrderMobile::create(); },
          "IServiceOrder/SaveSegmentGridColumnOrderMobile", "NoSuchOrder", "", "NoSuchOrder"},
         {"alarm-code fault without a message still fails", [] { return corvanta::AlarmCodes::create(); },
-         "IServiceOrder/GetAlarmDetails", std::nullopt, noMessage, "The reply could not be read."},
+         "IServiceOrder/GetAlarmDetails", std::nullopt, kFaultWithoutMessage, "The reply could not be read."},
         {"device registration fault", [] { return corvanta::SavePushData::create(); },
          "IAuthentication/SaveDeviceDetails", "NoSuchOrder", "", "The order does not exist."},
         {"device registration fault without a message still fails", [] { return corvanta::SavePushData::create(); },
-         "IAuthentication/SaveDeviceDetails", std::nullopt, noMessage, "The reply could not be read."},
+         "IAuthentication/SaveDeviceDetails", std::nullopt, kFaultWithoutMessage, "The reply could not be read."},
         {"equipment text fault that is no key", [] { return corvanta::GetEquipmentText::create(); },
          "IServiceText/GetEquipmentText", "Unit U-1 unknown", "", "Unit U-1 unknown"},
         {"directory settings fault", [] { return corvanta::GetADData::create(); }, "ISettings/GetADData",

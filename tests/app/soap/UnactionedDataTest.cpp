@@ -1,7 +1,6 @@
 // The unactioned-count request against the fake back office: the body it sends, the count it
 // reads into its result and into the bell counter, and the faults that leave the bell alone.
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +12,8 @@
 #include "app/core/store/CoreDataHelper.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/xml/Document.h"
-#include "tests/support/FakeBackOffice.h"
+#include "tests/app/soap/RequestTestSupport.h"
 #include "tests/support/MainLoop.h"
-#include "tests/support/TestCase.h"
 
 namespace unactioned_data_test {
 
@@ -26,34 +24,10 @@ using platform::testing::FakeBackOffice;
 
 constexpr const char* kAction = "IServiceOrder/GetAllUnactionedData";
 
-// The string tables of the request fixtures, where a key and its text differ.
-class ScopedTexts {
-public:
-    ScopedTexts() {
-        if (const char* old = std::getenv("CORVANTA_RESOURCES")) previous_ = old;
-        setenv("CORVANTA_RESOURCES", (std::string(CORVANTA_FIXTURES_DIR) + "/app/request-texts").c_str(), 1);
-    }
-    ~ScopedTexts() {
-        if (previous_) {
-            setenv("CORVANTA_RESOURCES", previous_->c_str(), 1);
-        } else {
-            unsetenv("CORVANTA_RESOURCES");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-class UnactionedData : public platform::testing::TestCase {
+class UnactionedData : public request_test_support::BackOfficeRequestTest {
 protected:
-    UnactionedData() {
-        corvanta::CoreDataHelper::makeAndSaveSetting_IfNotDone();
-        corvanta::CoreDataHelper::saveThisBaseURLString(backOffice.baseUrl());
-        auto app = AppDelegate::shared();
-        app->isloggedin = true;
-        app->emp = corvanta::Employee::create({{"AccessToken", Value("tok-123")}, {"Company", Value("100")}});
-        app->bellcounter = "9";
+    UnactionedData() : BackOfficeRequestTest({{"AccessToken", Value("tok-123")}, {"Company", Value("100")}}) {
+        AppDelegate::shared()->bellcounter = "9";
     }
 
     std::shared_ptr<GetAllUnactionedData> send(const std::string& company = "100") {
@@ -66,9 +40,6 @@ protected:
         EXPECT_TRUE(platform::testing::pumpUntil([&] { return called; }, 5, "completion"));
         return request;
     }
-
-    ScopedTexts texts;
-    FakeBackOffice backOffice;
 };
 
 TEST_F(UnactionedData, SendsTheOperationElementToTheOrderService) {

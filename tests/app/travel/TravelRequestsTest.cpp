@@ -2,7 +2,6 @@
 // order, the load flags), how its reply lands in its result and the app's running state, and
 // how faults reach errorText.
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,37 +14,15 @@
 #include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
 #include "app/travel/TravelRequests.h"
-#include "tests/support/FakeBackOffice.h"
-#include "tests/support/MainLoop.h"
-#include "tests/support/TestCase.h"
+#include "tests/app/soap/RequestTestSupport.h"
 
 namespace travel_requests_test {
 
 using namespace corvanta;
 using platform::Value;
-using platform::testing::FakeBackOffice;
 
 constexpr const char* kOrderContract =
     "xmlns:d4p1=\"http://schemas.datacontract.org/2004/07/Corvanta.CorvantaManager.DataContracts\"";
-
-// The app's string tables from a fixture, so that localised and unchanged texts differ.
-class ScopedTexts {
-public:
-    ScopedTexts() {
-        if (const char* old = std::getenv("CORVANTA_RESOURCES")) previous_ = old;
-        setenv("CORVANTA_RESOURCES", (std::string(CORVANTA_FIXTURES_DIR) + "/app/request-texts").c_str(), 1);
-    }
-    ~ScopedTexts() {
-        if (previous_) {
-            setenv("CORVANTA_RESOURCES", previous_->c_str(), 1);
-        } else {
-            unsetenv("CORVANTA_RESOURCES");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 std::string L(const char* key) { return LocalizeManager::localizedStringForKey(key); }
 
@@ -60,26 +37,14 @@ std::string L(const char* key) { return LocalizeManager::localizedStringForKey(k
     return ::testing::AssertionSuccess();
 }
 
-class TravelRequests : public platform::testing::TestCase {
+class TravelRequests : public request_test_support::BackOfficeRequestTest {
 protected:
-    TravelRequests() {
-        CoreDataHelper::makeAndSaveSetting_IfNotDone();
-        CoreDataHelper::saveThisBaseURLString(backOffice.baseUrl());
-        auto app = AppDelegate::shared();
-        app->isloggedin = true;
-        app->emp = Employee::create({{"AccessToken", Value("tok-9")}, {"EmployeeNo", Value("E7")}});
-        app->settings->setDict({{"LoadImageCountMobile", Value(" yes")}, {"LoadTPOCountMobile", Value("0")}});
+    TravelRequests() : BackOfficeRequestTest({{"AccessToken", Value("tok-9")}, {"EmployeeNo", Value("E7")}}) {
+        AppDelegate::shared()->settings->setDict(
+            {{"LoadImageCountMobile", Value(" yes")}, {"LoadTPOCountMobile", Value("0")}});
     }
 
-    ::testing::AssertionResult send(const std::shared_ptr<BaseDO>& request) {
-        int callbacks = 0;
-        request->queryTheServer([&callbacks](const std::shared_ptr<BaseDO>&) { ++callbacks; });
-        return platform::testing::pumpUntil([&] { return callbacks > 0; }, 5, "completion");
-    }
     std::string lastBody(const std::string& action) { return backOffice.requestBodies(action).back(); }
-
-    ScopedTexts texts;
-    FakeBackOffice backOffice;
 };
 
 const char* kSegment =

@@ -2,7 +2,6 @@
 // are logged (without the map key), URL encoding, unreadable and empty bodies, transport
 // failure and cancellation.
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/core/soap/google/GoogleBaseDO.h"
 #include "platform/DebugLog.h"
 #include "platform/UserDefaults.h"
+#include "tests/app/soap/RequestTestSupport.h"
 #include "tests/support/FakeJsonService.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestCase.h"
@@ -55,24 +55,6 @@ private:
     Geocode() = default;
 };
 
-class ScopedTexts {
-public:
-    ScopedTexts() {
-        if (const char* old = std::getenv("CORVANTA_RESOURCES")) previous_ = old;
-        setenv("CORVANTA_RESOURCES", (std::string(CORVANTA_FIXTURES_DIR) + "/app/request-texts").c_str(), 1);
-    }
-    ~ScopedTexts() {
-        if (previous_) {
-            setenv("CORVANTA_RESOURCES", previous_->c_str(), 1);
-        } else {
-            unsetenv("CORVANTA_RESOURCES");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 class GoogleRequestBase : public platform::testing::TestCase {
 protected:
     GoogleRequestBase() {
@@ -87,7 +69,7 @@ protected:
         return pumpUntil([&] { return callbacks > 0; }, seconds, "completion");
     }
 
-    ScopedTexts texts;
+    request_test_support::ScopedTexts texts;
     FakeJsonService service;
     std::vector<std::string> log;
     int callbacks = 0;
