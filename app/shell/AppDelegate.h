@@ -13,6 +13,9 @@
 namespace platform {
 class Timer;
 }
+namespace platform::ui {
+class Window;
+}
 
 namespace corvanta {
 
@@ -33,8 +36,17 @@ public:
     std::shared_ptr<SettingsBO> settings = SettingsBO::create();
     std::shared_ptr<SegmentBO> segment = SegmentBO::create();
 
+    // The application window; alerts and overlays go on it.
+    std::shared_ptr<platform::ui::Window> window;
+    // Access-right entries, each {"AccessRights": {"MenuCode", "Authorize"}}.
+    platform::Value::List accessRights;
+    // The device-location and document timers.
+    std::shared_ptr<platform::Timer> timer;
+    std::shared_ptr<platform::Timer> documentTimer;
+
     // The bell of the side menu.
-    std::string bellcounter;
+    std::string bellcounter = "0";
+    std::int64_t updatebellcounter = 0;
     std::int64_t UnactionedAssignedOrderCount = 0;
     std::int64_t documentNotificationCount = 0;
 
@@ -45,6 +57,24 @@ public:
     bool syncWithCalendar = false;
     bool calendarAccess = false;
     bool isWatchappCall = false;
+    // Work-flow buttons disabled by the server's mobile-view setting.
+    bool isallbuttonsdisabled = false;
+    // The order list shows all orders.
+    bool isAllordersclicked = false;
+    // A forms push opened the app.
+    bool AllowFormsPush = false;
+    bool isTravelDistanceUnitInMiles = false;
+    // Synchronise before going offline.
+    bool syncwithoffline = false;
+    std::string loggedInServiceCentre;
+
+    // The media upload batch.
+    std::int64_t uploadedFiles = 0, failedFiles = 0, totalFiles = 0;
+    void reserUploadCounts() { uploadedFiles = failedFiles = totalFiles = 0; }
+
+    // Read and cleared by the assigned-order list before it shows: set, it loads again.
+    bool isEmailselected() const { return isEmailselected_; }
+    void setIsEmailselected(bool selected) { isEmailselected_ = selected; }
 
     // Travel set-up of the chosen company.
     bool isTravelInHours = false, isTravelInMiles = false;
@@ -89,6 +119,7 @@ protected:
     AppDelegate() = default;
 
 private:
+    bool isEmailselected_ = false;
     std::function<void()> signOutHook_;
     std::function<void()> cancelledStatusHook_;
 };

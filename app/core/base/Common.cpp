@@ -17,6 +17,14 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/WatchSession.h"
 #include "platform/DispatchQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SideMenuContainer.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextAlignment.h"
+#include "platform/ui/Window.h"
 #include "platform/Testing.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Context.h"
@@ -83,11 +91,8 @@ bool Common::isLoaderShown() {
 
 void Common::showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle1,
                        const std::string& buttonTitle2, int tag) {
-    if (auto p = presenter()) {
-        p->showAlert(title, message, buttonTitle1, buttonTitle2, tag);
-    } else {
-        platform::debugLog("Alert: " + title + " - " + message);
-    }
+    // Callers without a delegate pass texts of their own choosing; shown as given.
+    Common::create()->presentAlert(title, message, nullptr, buttonTitle1, buttonTitle2, tag, false);
 }
 
 void Common::setPresenter(std::shared_ptr<Presenter> p) {
@@ -160,20 +165,6 @@ namespace {
 
 std::string L(std::string_view key) { return LocalizeManager::localizedStringForKey(key); }
 
-// Error codes the back office sends that alerts show as their texts.
-std::string alertMessageText(const std::string& message) {
-    static const std::pair<const char*, const char*> kCodes[] = {
-        {"GENERICBDEERROR", "GenericBDEError"},
-        {"TASKDOESNOTEXITS", "TaskDoesNotExist"},
-    };
-    std::string upper = message;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const auto& [code, key] : kCodes) {
-        if (upper == code) return L(key);
-    }
-    return message;
-}
-
 platform::DateFormatter formatterFor(int index, platform::TimeZone zone) {
     platform::DateFormatter formatter;
     formatter.setLocale(platform::Locale::posix());
@@ -186,21 +177,146 @@ platform::DateFormatter formatterFor(int index, platform::TimeZone zone) {
 
 void Common::showAlert(const std::string& title, const std::string& message, std::weak_ptr<AlertDelegate> delegate,
                        const std::string& buttonTitle1, const std::string& buttonTitle2, int tag) {
-    const std::string text = alertMessageText(message);
-    auto p = presenter();
-    if (!p) {
-        platform::debugLog("Alert: " + title + " - " + text);
+    auto d = delegate.lock();
+    // A screen shows the alert as its own, so leaving the screen takes it down.
+    auto owner = std::dynamic_pointer_cast<Common>(d);
+    if (!owner) owner = Common::create();
+    owner->showAlert(title, message, d, buttonTitle1, buttonTitle2, tag, false);
+}
+
+void Common::showAlertWithCancel(const std::string& title, const std::string& message,
+                                 std::shared_ptr<AlertDelegate> delegate, const std::string& buttonTitle1,
+                                 const std::string& buttonTitle2, int tag) {
+    showAlert(title, message, std::move(delegate), buttonTitle1, buttonTitle2, tag, true);
+}
+
+std::string Common::getAlertTitle(const std::string& title) {
+    const std::string failed = L("addequipmentfailed");
+    if (title != failed) return L("Information");
+    std::string upper = title;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+namespace {
+
+struct AlertTexts {
+    std::string title, message, button1, button2;
+    int tag;
+};
+
+// Server error codes shown as the app's own texts, whatever the caller chose.
+AlertTexts serverErrorTexts(AlertTexts given) {
+    std::string upper = given.message;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "GENERICBDEERROR" || upper == "CREATEMANAGEDCONNECTION FAILED") {
+        return {Common::getAlertTitle(given.title), L("GenericBDEError"), L("AlertButtonTitle1"), "", 1001};
+    }
+    if (upper == "INACTIVERECORDSFORAPPROVAL") {
+        return {L("Information"), L("InactiveRecordsForApproval"), L("AlertButtonTitle1"), "", 1001};
+    }
+    if (upper == "SOMETHINGWRONG") return {L("Information"), L("TryAgain"), L("AlertButtonTitle1"), "", 1001};
+    if (upper == "TASKDOESNOTEXITS") {
+        return {L("Information"), L("TaskDoesNotExist"), L("AlertButtonTitle1"), "", 2036};
+    }
+    return given;
+}
+
+}  // namespace
+
+void Common::showAlert(const std::string& title, const std::string& message, std::shared_ptr<AlertDelegate> delegate,
+                       const std::string& buttonTitle1, const std::string& buttonTitle2, int tag,
+                       bool showCancelButton) {
+    const AlertTexts texts = serverErrorTexts({title, message, buttonTitle1, buttonTitle2, tag});
+    presentAlert(texts.title, texts.message, std::move(delegate), texts.button1, texts.button2, texts.tag,
+                 showCancelButton);
+}
+
+void Common::presentAlert(const std::string& title, const std::string& message,
+                          std::shared_ptr<AlertDelegate> delegate, const std::string& button1,
+                          const std::string& button2, int tag, bool showCancelButton) {
+    const AlertTexts texts{title, message, button1, button2, tag};
+    auto self = std::static_pointer_cast<Common>(shared_from_this());
+    if (auto p = presenter()) {
+        p->showAlertReportingButtons(texts.title, texts.message, texts.button1, texts.button2, texts.tag,
+                                     [self, delegate, tag = texts.tag](int button) {
+                                         if (!delegate) return;
+                                         if (button == 0) {
+                                             delegate->firstbuttontapped(tag);
+                                         } else {
+                                             delegate->secondbuttontapped(tag);
+                                         }
+                                     });
         return;
     }
-    p->showAlertReportingButtons(title, text, buttonTitle1, buttonTitle2, tag, [delegate, tag](int button) {
-        auto d = delegate.lock();
-        if (!d) return;
-        if (button == 0) {
-            d->firstbuttontapped(tag);
-        } else {
-            d->secondbuttontapped(tag);
+    using platform::ui::AlertAction;
+    auto alert = platform::ui::AlertController::create(texts.title, texts.message,
+                                                       platform::ui::AlertController::Style::Alert);
+    alertVC_ = alert;
+    if (texts.tag == 2043 || texts.message == L("networkerror")) {
+        platform::ui::TextAttributes left;
+        left.alignment = static_cast<int>(platform::ui::TextAlignment::Left);
+        left.font = platform::ui::Font::systemFont(13);
+        alert->setAttributedMessage(platform::ui::AttributedString(texts.message, left));
+    }
+    // The buttons keep this object and the delegate until one of them is tapped.
+    alert->addAction(AlertAction::create(texts.button1, AlertAction::Style::Default,
+                                         [self, delegate, tag = texts.tag](AlertAction&) {
+                                             if (delegate) delegate->firstbuttontapped(tag);
+                                             self->alertVC_.reset();
+                                         }));
+    if (!texts.button2.empty()) {
+        alert->addAction(AlertAction::create(texts.button2, AlertAction::Style::Default,
+                                             [self, delegate, tag = texts.tag](AlertAction&) {
+                                                 if (delegate) delegate->secondbuttontapped(tag);
+                                                 self->alertVC_.reset();
+                                             }));
+    }
+    if (showCancelButton) {
+        alert->addAction(AlertAction::create(L("Cancel"), AlertAction::Style::Cancel,
+                                             [self](AlertAction&) { self->alertVC_.reset(); }));
+    }
+    auto window = platform::ui::Application::shared()->keyWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    if (!root) {
+        platform::debugLog("Alert: " + texts.title + " - " + texts.message);
+        return;
+    }
+    if (auto presented = root->presentedViewController()) {
+        auto host = presented;
+        if (auto nav = std::dynamic_pointer_cast<platform::ui::NavigationController>(presented)) {
+            // Its first screen, unless screens pushed over it took it out of the window: the
+            // alert would then be refused and never seen.
+            if (!nav->viewControllers().empty() && nav->viewControllers().front()->isInWindowHierarchy()) {
+                host = nav->viewControllers().front();
+            }
         }
+        host->present(alert, true);
+        return;
+    }
+    platform::DispatchQueue::main()->async([self, alert, root] {
+        if (self->alertVC_.lock() != alert) return;
+        root->present(alert, true);
     });
+}
+
+void Common::viewWillAppear(bool animated) {
+    (void)animated;
+    if (auto container = menuContainerViewController()) {
+        if (platform::ui::Storyboard::hasScene("Common", "Menubar")) {
+            container->setLeftMenuViewController(platform::ui::Storyboard::named("Common").instantiate("Menubar"));
+        }
+        container->setPanMode(platform::ui::SideMenuPanMode::Default);
+    }
+    CustomNavbar::viewWillAppear(true);
+}
+
+void Common::viewWillDisappear(bool animated) {
+    CustomNavbar::viewWillDisappear(animated);
+    if (auto alert = alertVC_.lock()) {
+        alertVC_.reset();
+        if (alert->presentingViewController()) alert->dismiss(true);
+    }
 }
 
 bool Common::is12HourClock() {
@@ -346,7 +462,7 @@ void Common::startTechnicianTravelLocationupdates() {
     if (travel["DestinationLatitude"].doubleValue() == 0 || travel["DestinationLongitude"].doubleValue() == 0) return;
     if (app->traveltimer) app->traveltimer->invalidate();
     // The timer keeps this object, as the tick's target, until it is invalidated.
-    app->traveltimer = platform::Timer::scheduled(300, true, [self = shared_from_this()] {
+    app->traveltimer = platform::Timer::scheduled(300, true, [self = std::static_pointer_cast<Common>(shared_from_this())] {
         self->updateTechnicianTravelLocation();
     });
     updateTechnicianTravelLocation();

@@ -7,29 +7,42 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/base/AlertDelegate.h"
+#include "app/shell/CustomNavbar.h"
 #include "platform/Date.h"
 #include "platform/Value.h"
 
+namespace platform::ui {
+class AlertController;
+}
+
 namespace corvanta {
 
-// The screen told of an alert's buttons. The shared hook sends the screen back to the assigned
-// orders for tag 900; other tags do nothing unless a screen says so.
-class AlertDelegate {
-public:
-    virtual ~AlertDelegate() = default;
-    virtual void firstbuttontapped(int tag) {
-        if (tag == 900) jumptoAssigned();
-    }
-    virtual void secondbuttontapped(int tag) { (void)tag; }
-    virtual void jumptoAssigned() {}
-};
-
-// The base screen's services that the store helpers and the requests use: the busy overlay,
-// alerts, trimming, the employee's clock and the service-centre choice of the signed-in company.
-class Common : public std::enable_shared_from_this<Common> {
+// The base screen nearly every screen derives from; non-screen code uses a plain object made
+// by create() for its alerts, busy overlay and conversions. Alerts and overlays live on the
+// application window, never on the object's own view.
+class Common : public CustomNavbar, public AlertDelegate {
 public:
     static std::shared_ptr<Common> create();
-    virtual ~Common() = default;
+    ~Common() override = default;
+
+    // Side menu of every appearance, then the bar.
+    void viewWillAppear(bool animated) override;
+    // Takes down the alert this screen showed last; none of its hooks runs.
+    void viewWillDisappear(bool animated) override;
+    bool canBecomeFirstResponder() const { return true; }
+
+    // The alert builder. Known server error codes in the message replace the texts and tag;
+    // the buttons send the tag's hooks to the delegate.
+    void showAlert(const std::string& title, const std::string& message, std::shared_ptr<AlertDelegate> delegate,
+                   const std::string& buttonTitle1, const std::string& buttonTitle2, int tag, bool showCancelButton);
+    void showAlertWithCancel(const std::string& title, const std::string& message,
+                             std::shared_ptr<AlertDelegate> delegate, const std::string& buttonTitle1,
+                             const std::string& buttonTitle2, int tag);
+    // The title of the generic server error.
+    static std::string getAlertTitle(const std::string& title);
+    // The alert built last and not yet closed.
+    std::shared_ptr<platform::ui::AlertController> alertVC() const { return alertVC_.lock(); }
 
     // Writes "Add Loader" to the console and, on the main queue, shows the app's busy overlay
     // when it is not shown yet.
@@ -43,8 +56,8 @@ public:
     // when its title is not empty. Nobody is told of a tap.
     static void showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle1,
                           const std::string& buttonTitle2, int tag);
-    // The same with a delegate told of the tapped button (held weakly; a gone delegate hears
-    // nothing). Known error codes in the message become their texts.
+    // The same with a delegate told of the tapped button; a delegate that is a screen shows it
+    // as its own alert. Known error codes in the message become their texts.
     static void showAlert(const std::string& title, const std::string& message, std::weak_ptr<AlertDelegate> delegate,
                           const std::string& buttonTitle1, const std::string& buttonTitle2, int tag);
 
@@ -132,8 +145,14 @@ public:
     // The timer's tick.
     virtual void updateTechnicianTravelLocation() {}
 
-protected:
     Common() = default;
+
+private:
+    void presentAlert(const std::string& title, const std::string& message, std::shared_ptr<AlertDelegate> delegate,
+                      const std::string& button1, const std::string& button2, int tag, bool showCancelButton);
+
+    // Weak: the window keeps the alert while it is up, and the alert's buttons keep this object.
+    std::weak_ptr<platform::ui::AlertController> alertVC_;
 };
 
 }  // namespace corvanta

@@ -164,10 +164,11 @@ TEST_F(ServiceCallsChainTest, RunningWorkAnswersByMethodWord) {
         EXPECT_EQ(screen->calls, std::string(callback).empty() ? std::vector<std::string>{}
                                                                : std::vector<std::string>{callback});
     }
-    // "Task does not exist" alerts with the caller as the alert's delegate; others without.
-    const std::tuple<const char*, std::string, bool> failures[] = {
-        {"taskdoesnotexits", L("TaskDoesNotExist"), true}, {"Server busy", "Server busy", false}};
-    for (const auto& [text, shown, withDelegate] : failures) {
+    // "Task does not exist" alerts with the caller as the alert's delegate, under its own tag;
+    // others without.
+    const std::tuple<const char*, std::string, bool, int> failures[] = {
+        {"taskdoesnotexits", L("TaskDoesNotExist"), true, 2036}, {"Server busy", "Server busy", false, 1001}};
+    for (const auto& [text, shown, withDelegate, tag] : failures) {
         SCOPED_TRACE(text);
         presenter->alerts.clear();
         screen->calls.clear();
@@ -175,11 +176,11 @@ TEST_F(ServiceCallsChainTest, RunningWorkAnswersByMethodWord) {
         ServiceCalls::create()->getStartedSegmentTask(screen, "StartTask");
         ASSERT_TRUE(pumpUntil([&] { return !presenter->alerts.empty(); }));
         EXPECT_EQ(presenter->alerts[0].message, shown);
-        EXPECT_EQ(presenter->alerts[0].tag, 1001);
+        EXPECT_EQ(presenter->alerts[0].tag, tag);
         EXPECT_TRUE(screen->calls.empty());
         ASSERT_TRUE(presenter->alerts[0].tap);
         presenter->alerts[0].tap(0);
-        EXPECT_EQ(screen->calls, withDelegate ? std::vector<std::string>{"firstbuttontapped:1001"}
+        EXPECT_EQ(screen->calls, withDelegate ? std::vector<std::string>{"firstbuttontapped:2036"}
                                               : std::vector<std::string>{});
         EXPECT_TRUE(traced(std::string("END : GetStartedSegmentTask API | METHOD: StartTask|HIGH")));
     }
