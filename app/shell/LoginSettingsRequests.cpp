@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/core/base/Common.h"
+#include "app/core/soap/XMLOBJ_Common.h"
 #include "app/core/soap/XML_obj.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/xml/Element.h"
 
 namespace corvanta {
@@ -148,6 +150,68 @@ const SoapDeclaration<GetAppVersionsData>& GetAppVersionsData::declaration() {
 
 std::string GetAppVersionsData::baseURL() const {
     return (settingsBaseURL.empty() ? storedBaseURL() : settingsBaseURL) + kSettingsService;
+}
+
+const SoapDeclaration<GetSettings>& GetSettings::declaration() {
+    using Self = GetSettings;
+    static const SoapDeclaration<Self> declaration{
+        {"GetSettings", "ISettings", kSettingsService},
+        {},
+        recordResult(&Self::received, platform::Value::Kind::Dictionary, nullptr),
+        true,
+    };
+    return declaration;
+}
+
+platform::Value GetSettings::parseXMLData() {
+    platform::Value::Dictionary settings;
+    const platform::xml::Element* result = resultElement();
+    if (!result) return platform::Value(std::move(settings));
+    for (const platform::xml::Element* child : result->children()) {
+        const std::string name(child->name());
+        if (name == "EditedReasonCode") {
+            platform::Value::List codes;
+            for (const platform::xml::Element* code : child->children()) codes.emplace_back(code->text());
+            settings[name] = platform::Value(std::move(codes));
+        } else if (name == "EnvironmentCode") {
+            appEnvironment = child->text();
+        } else if (name == "AutoPopulatTechNameOnSignoff") {
+            autoPopulateName = child->text();
+        } else if (name == "ADCheck") {
+            const std::string mode = child->text();
+            if (mode == "localdb" || mode.empty()) {
+                isADUser = "false";
+            } else if (mode == "ad") {
+                isADUser = "true";
+            } else if (mode == "azuread") {
+                isADUser = "azuread";
+            }
+        } else if (name == "LDAPValidateBy") {
+            validateBy = child->text();
+        } else if (name == "HLT") {
+            settings[name] = XMLOBJ_Common::onelevelxml2obj(*child);
+        } else if (name == "TimeZones" || name == "htThemes") {
+            settings[name] = XMLOBJ_Common::twolevelxml2obj(*child);
+        } else {
+            // A repeated name keeps the first element's text; an empty one stays absent.
+            std::string text = result->textOfFirstChild(name).value_or("");
+            if (text.empty()) {
+                settings.erase(name);
+            } else {
+                settings[name] = platform::Value(std::move(text));
+            }
+        }
+    }
+    return platform::Value(std::move(settings));
+}
+
+bool GetSettings::storeResult(platform::Value& value) {
+    const platform::Value::Dictionary* settings = value.dictionaryPtr();
+    if (!settings) return false;
+    technicianbool = settings->count("TechnicianAcrossTheCompanies") ? "1" : "0";
+    AppDelegate::shared()->settings = SettingsBO::create(*settings);
+    received = std::move(value);
+    return true;
 }
 
 const SoapDeclaration<GetCompanySettings>& GetCompanySettings::declaration() {

@@ -63,6 +63,30 @@ public:
     std::string baseURL() const override;
 };
 
+// The back office's settings: how sign-in works and the general settings record. A reply
+// replaces the app's settings record; a fault leaves it alone.
+class GetSettings final : public SoapRequest<GetSettings> {
+public:
+    // Not sent: the callers' traces name them.
+    std::string computerName, companyName, serviceCenter;
+    // Results kept on the request, never in the settings record.
+    std::string appEnvironment;    // "EnvironmentCode"
+    std::string validateBy;        // "LDAPValidateBy"
+    std::string autoPopulateName;  // "AutoPopulatTechNameOnSignoff"
+    // "ADCheck": "localdb" or empty -> "false", "ad" -> "true", "azuread"; another text or
+    // no element leaves it empty.
+    std::string isADUser;
+    // "1" when the settings hold "TechnicianAcrossTheCompanies", else "0".
+    std::string technicianbool;
+    platform::Value received;  // result: the settings dictionary as installed
+
+    static const SoapDeclaration<GetSettings>& declaration();
+    platform::Value parseXMLData() override;
+
+protected:
+    bool storeResult(platform::Value& value) override;
+};
+
 // The settings of one company.
 class GetCompanySettings final : public SoapRequest<GetCompanySettings> {
 public:
