@@ -26,6 +26,7 @@
 #include "platform/device/WatchSession.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Context.h"
+#include "tests/app/gateway/WorkflowGatewayTestSupport.h"
 #include "tests/app/store/OrderCacheTestSupport.h"
 #include "tests/support/FakeBackOffice.h"
 #include "tests/support/MainLoop.h"
@@ -55,24 +56,8 @@ public:
     void jumptoAssigned() override { note("jumptoAssigned"); }
 };
 
-struct Alert {
-    std::string title, message;
-    int tag;
-    std::function<void(int)> tap;
-};
-
-class Presenter : public Common::Presenter {
-public:
-    std::vector<Alert> alerts;
-    void removeLoader() override {}
-    void showAlert(const std::string& t, const std::string& m, const std::string&, const std::string&, int tag) override {
-        alerts.push_back({t, m, tag, nullptr});
-    }
-    void showAlertReportingButtons(const std::string& t, const std::string& m, const std::string&, const std::string&,
-                                   int tag, std::function<void(int)> tapped) override {
-        alerts.push_back({t, m, tag, std::move(tapped)});
-    }
-};
+using workflow_gateway_test_support::Alert;
+using workflow_gateway_test_support::Presenter;
 
 class ServiceCallsTest : public order_cache_test_support::OrderCacheTest {
 protected:
