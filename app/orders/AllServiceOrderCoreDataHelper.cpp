@@ -1,3 +1,4 @@
+#include "app/core/base/Common.h"
 #include "app/orders/AllServiceOrderCoreDataHelper.h"
 
 #include "app/core/store/CoreDataHelper.h"
@@ -27,8 +28,8 @@ platform::store::Predicate segmentOf(const Value& serviceOrder, const Value& seg
 
 void fill(ASO& row, const Value& order, const std::string& serviceCenter) {
     row.set(ASO::serviceCenter, serviceCenter);
-    if (auto start = StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"])) row.set(ASO::eststarttime, *start);
-    if (auto end = StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"])) row.set(ASO::estendtime, *end);
+    if (auto start = Common::getUTCdatefromstring(order["EstimatedStartTime"])) row.set(ASO::eststarttime, *start);
+    if (auto end = Common::getUTCdatefromstring(order["EstimatedEndTime"])) row.set(ASO::estendtime, *end);
     row.set(ASO::unitNo, StoreSupport::text(order["UnitNo"]));
     row.set(ASO::serialNo, StoreSupport::text(order["SerialNo"]));
     row.set(ASO::modelNo, StoreSupport::text(order["ModelNo"]));

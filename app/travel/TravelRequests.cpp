@@ -231,4 +231,23 @@ const SoapDeclaration<GetAllTomTomMasterData>& GetAllTomTomMasterData::declarati
     return declaration;
 }
 
+// ===== LocationUpdates =====
+
+const SoapDeclaration<LocationUpdates>& LocationUpdates::declaration() {
+    using Self = LocationUpdates;
+    static const SoapDeclaration<Self> declaration{
+        {"SaveEmployeeLocation", "IEmployee", "OrganisationManager/EmployeeService.svc"},
+        {
+            accessToken(),
+            text("EmployeeCode", &Self::employeeNo),
+            text("Company", &Self::company),
+            text("Latitude", &Self::latitude),
+            text("Longitude", &Self::longitude),
+        },
+        textResult(&Self::stringresponse),
+        false,
+    };
+    return declaration;
+}
+
 }  // namespace corvanta

@@ -91,4 +91,14 @@ public:
     static const SoapDeclaration<GetAllTomTomMasterData>& declaration();
 };
 
+// The technician's position for the back office ("SaveEmployeeLocation"); only the error
+// text of the reply is used.
+class LocationUpdates final : public SoapRequest<LocationUpdates> {
+public:
+    std::string latitude, longitude, employeeNo, company;
+    std::string stringresponse;
+
+    static const SoapDeclaration<LocationUpdates>& declaration();
+};
+
 }  // namespace corvanta

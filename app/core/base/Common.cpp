@@ -35,7 +35,6 @@ namespace {
 
 struct ScreenState {
     std::mutex mutex;
-    bool overlayShown = false;
     std::shared_ptr<Common::Presenter> presenter;
 };
 
@@ -44,20 +43,11 @@ ScreenState& screen() {
         auto* made = new ScreenState;
         platform::testing::addResetHook("corvanta.Common", [made] {
             std::lock_guard lock(made->mutex);
-            made->overlayShown = false;
             made->presenter.reset();
         });
         return made;
     }();
     return *state;
-}
-
-// Answers the presenter when the overlay changes.
-std::shared_ptr<Common::Presenter> setOverlay(bool shown) {
-    std::lock_guard lock(screen().mutex);
-    bool changed = screen().overlayShown != shown;
-    screen().overlayShown = shown;
-    return changed ? screen().presenter : nullptr;
 }
 
 std::shared_ptr<Common::Presenter> presenter() {
@@ -69,49 +59,17 @@ std::shared_ptr<Common::Presenter> presenter() {
 
 std::shared_ptr<Common> Common::create() { return std::shared_ptr<Common>(new Common); }
 
-void Common::addLoader(bool, bool, std::function<void()>) {
-    platform::debugLog("Add Loader");
-    platform::DispatchQueue::main()->async([] {
-        if (auto shown = setOverlay(true)) shown->addLoader();
-    });
-}
-
-void Common::removeLoader() {
-    platform::DispatchQueue::main()->async([] {
-        setOverlay(false);
-        // Told every time: a request takes the overlay down whoever put it up.
-        if (auto p = presenter()) p->removeLoader();
-    });
-}
-
-bool Common::isLoaderShown() {
-    std::lock_guard lock(screen().mutex);
-    return screen().overlayShown;
-}
-
 void Common::showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle1,
                        const std::string& buttonTitle2, int tag) {
     // Callers without a delegate pass texts of their own choosing; shown as given.
     Common::create()->presentAlert(title, message, nullptr, buttonTitle1, buttonTitle2, tag, false);
 }
 
+std::shared_ptr<Common::Presenter> Common::installedPresenter() { return presenter(); }
+
 void Common::setPresenter(std::shared_ptr<Presenter> p) {
     std::lock_guard lock(screen().mutex);
     screen().presenter = std::move(p);
-}
-
-void Common::isNetworkAvailable(std::function<void(bool)> completion) {
-    platform::DispatchQueue::main()->async([completion = std::move(completion)] {
-        const bool reachable = platform::net::Reachability::forInternet()->isReachable();
-        const bool offlineChosen = CoreDataHelper::getCredentials("appmode").stringValue() == "true";
-        if (completion) completion(reachable && !offlineChosen);
-    });
-}
-
-void Common::Nointernet() {
-    removeLoader();
-    const auto L = [](std::string_view key) { return LocalizeManager::localizedStringForKey(key); };
-    showAlert(L("ATNoInternet"), L("AMNoInternet"), L("AlertButtonTitle1"), "", 1001);
 }
 
 platform::Value Common::getaccessrightsformenu(std::string_view menuCode) {
@@ -138,16 +96,6 @@ std::string Common::stringtrim(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
-platform::Date Common::getCurrentDateTime() {
-    double offset = 0;
-    if (const auto& emp = AppDelegate::shared()->emp) {
-        auto it = emp->dict().find("TimeZoneOffset");
-        if (it != emp->dict().end()) offset = it->second.doubleValue();
-    }
-    double seconds = platform::Date::now().addingTimeInterval(offset).timeIntervalSinceReferenceDate();
-    return platform::Date(std::floor(seconds / 60.0) * 60.0);
-}
-
 bool Common::showAllServiceCenters() {
     const auto& emp = AppDelegate::shared()->emp;
     if (!emp) return false;
@@ -164,14 +112,6 @@ bool Common::showAllServiceCenters() {
 namespace {
 
 std::string L(std::string_view key) { return LocalizeManager::localizedStringForKey(key); }
-
-platform::DateFormatter formatterFor(int index, platform::TimeZone zone) {
-    platform::DateFormatter formatter;
-    formatter.setLocale(platform::Locale::posix());
-    formatter.setTimeZone(std::move(zone));
-    formatter.setDateFormat(Common::dateFormat(index));
-    return formatter;
-}
 
 }  // namespace
 
@@ -317,54 +257,6 @@ void Common::viewWillDisappear(bool animated) {
         alertVC_.reset();
         if (alert->presentingViewController()) alert->dismiss(true);
     }
-}
-
-bool Common::is12HourClock() {
-    platform::DateFormatter formatter;
-    formatter.setLocalizedDateFormatFromTemplate("j");
-    return formatter.dateFormat().find('a') != std::string::npos;
-}
-
-std::string Common::dateFormat(int index) {
-    const bool twelve = (index == 0 || index == 2 || index == 4) && is12HourClock();
-    switch (index) {
-    case 0: return twelve ? "dd-MMM-yyyy | hh:mm a" : "dd-MMM-yyyy | HH:mm";
-    case 1: return "dd-MMM-yyyy";
-    case 2: return twelve ? "hh:mm a" : "HH:mm";
-    case 4: return twelve ? "EEE, dd-MMM-yyyy | hh:mm a" : "EEE, dd-MMM-yyyy | HH:mm";
-    case 5: return "EEE, dd-MMM-yyyy";
-    case 6: return "yyyy-MM-dd'T'HH:mm:ss";
-    case 7: return "yyyy-MM-dd'T'HH:mm:ss.SSS";
-    case 8: return "yyyy-MM-dd'T'HH:mm:ssXXX";
-    case 9: return "dd/MM/yyyy";
-    default: return "";
-    }
-}
-
-std::optional<platform::Date> Common::dateFromString(const std::string& text, int inputFormat) {
-    if (text.empty() || dateFormat(inputFormat).empty()) return std::nullopt;
-    return formatterFor(inputFormat, platform::TimeZone::current()).date(text);
-}
-
-bool Common::dateComparision(platform::Date date1, platform::Date date2) {
-    return date1.timeIntervalSinceReferenceDate() >= date2.timeIntervalSinceReferenceDate();
-}
-
-std::string Common::displayDateFromDate(platform::Date date, int outputFormat) {
-    if (dateFormat(outputFormat).empty()) return "";
-    return formatterFor(outputFormat, platform::TimeZone::current()).string(date);
-}
-
-std::string Common::utcdatestrByRemovingEmpDatestr(const std::string& text, int inputFormat, int outputFormat) {
-    if (text.empty() || dateFormat(inputFormat).empty() || dateFormat(outputFormat).empty()) return "";
-    auto parsed = formatterFor(inputFormat, platform::TimeZone::utc()).date(text);
-    if (!parsed) return "";
-    double offset = 0;
-    if (const auto& emp = AppDelegate::shared()->emp) {
-        auto it = emp->dict().find("TimeZoneOffset");
-        if (it != emp->dict().end()) offset = it->second.doubleValue();
-    }
-    return formatterFor(outputFormat, platform::TimeZone::utc()).string(parsed->addingTimeInterval(-offset));
 }
 
 std::string Common::generatefilenameWithExtension(const std::string& extension, const std::string& prefixText) {

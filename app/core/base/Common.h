@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <mutex>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -11,9 +13,24 @@
 #include "app/shell/CustomNavbar.h"
 #include "platform/Date.h"
 #include "platform/Value.h"
+#include "platform/ui/Geometry.h"
 
+namespace platform {
+struct Notification;
+}
 namespace platform::ui {
 class AlertController;
+class DatePicker;
+class AttributedString;
+class Button;
+class Color;
+class Font;
+class Label;
+class ProgressRing;
+class ScrollView;
+class TableView;
+class View;
+class ViewController;
 }
 
 namespace corvanta {
@@ -44,14 +61,6 @@ public:
     // The alert built last and not yet closed.
     std::shared_ptr<platform::ui::AlertController> alertVC() const { return alertVC_.lock(); }
 
-    // Writes "Add Loader" to the console and, on the main queue, shows the app's busy overlay
-    // when it is not shown yet.
-    void addLoader(bool show, bool iscancelhidden, std::function<void()> cancelRequestBlock);
-    // On the main queue, takes the busy overlay down, whoever put it up.
-    static void removeLoader();
-    // Whether the app's busy overlay is up.
-    static bool isLoaderShown();
-
     // An alert on the top-most screen with already localised texts; the second button only
     // when its title is not empty. Nobody is told of a tap.
     static void showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle1,
@@ -80,12 +89,8 @@ public:
     };
     // Dropped at process reset.
     static void setPresenter(std::shared_ptr<Presenter> presenter);
+    static std::shared_ptr<Presenter> installedPresenter();
 
-    // On the main queue: YES when the network can be reached and the technician has not chosen
-    // to work offline (stored credential "appmode" "true").
-    static void isNetworkAvailable(std::function<void(bool)> completion);
-    // Takes the busy overlay down and shows the no-internet alert (tag 1001).
-    static void Nointernet();
     // The signed-in user's access rights of a menu code ("Authorize", "View", ...): from the
     // employee record, else from the stored user settings; null when the code is not listed.
     static platform::Value getaccessrightsformenu(std::string_view menuCode);
@@ -93,27 +98,8 @@ public:
     // Spaces and tabs removed at both ends; line breaks stay.
     static std::string stringtrim(std::string_view text);
 
-    // Now without its seconds, on the signed-in employee's clock ("TimeZoneOffset" seconds).
-    static platform::Date getCurrentDateTime();
     // The signed-in company's stored setting "ShowAllServiceCenter"; false when empty.
     static bool showAllServiceCenters();
-
-    // --- Dates of the app's formats ---
-    // The format of an index: 0 "dd-MMM-yyyy | hh:mm a" (12-hour clock) or "dd-MMM-yyyy | HH:mm",
-    // 1 "dd-MMM-yyyy", 2 "hh:mm a" or "HH:mm", 4 and 5 the same with the weekday, 6
-    // "yyyy-MM-dd'T'HH:mm:ss", 7 with milliseconds, 8 with the zone, 9 "dd/MM/yyyy"; else "".
-    static std::string dateFormat(int index);
-    // The text read with the format of the index in the device's time zone.
-    static std::optional<platform::Date> dateFromString(const std::string& text, int inputFormat);
-    // YES when the first date is equal to or later than the second.
-    static bool dateComparision(platform::Date date1, platform::Date date2);
-    // The date written with the format of the index in the device's time zone.
-    static std::string displayDateFromDate(platform::Date date, int outputFormat);
-    // Read as UTC with the input format, less the employee's "TimeZoneOffset", written as UTC
-    // with the output format; "" when unreadable.
-    static std::string utcdatestrByRemovingEmpDatestr(const std::string& text, int inputFormat, int outputFormat);
-    // Whether the device writes times with the 12-hour clock.
-    static bool is12HourClock();
 
     // --- Small helpers ---
     // "prefix_EmployeeName_EmployeeNo_ddMMyyyy_HHmmssSSS.extension", line breaks removed and
@@ -153,6 +139,318 @@ private:
 
     // Weak: the window keeps the alert while it is up, and the alert's buttons keep this object.
     std::weak_ptr<platform::ui::AlertController> alertVC_;
+
+    // Layout, loader overlay and online mode
+private:
+    std::mutex loaderMutex_;
+    std::int64_t loaderCount_ = 0;
+    std::vector<std::shared_ptr<platform::ui::Button>> buttonsarray_;
+
+public:
+    // Window overlays, found again by these tags.
+    static constexpr int kLoaderTag = 1002;
+    static constexpr int kActivityPopupTag = 1018;
+    static constexpr int kErrorPopupTag = 2013;
+    static constexpr int kStatusStripTag = 1038;
+    static constexpr int kStatusButtonTag = 1044;
+    static constexpr int kOfflineDialogTag = 1039;
+    static constexpr int kButtonBarTag = 10;
+    static constexpr int kButtonRowTag = 2025;
+    static constexpr int kProgressTag = 11111;
+
+    // A size given for a 375-point-wide phone, scaled to the main screen's width.
+    static double scaledSize(double designSize);
+    // Corner 5, white title in "Helvetica-CondensedBold", red background, height s(40); the
+    // width fits the title when asked, else stays.
+    static void setActionButtonProperties(const std::shared_ptr<platform::ui::Button>& button, bool resizeWidth);
+    using ButtonAction = std::function<void(const std::shared_ptr<platform::ui::Button>& sender)>;
+    // A bar (tag 10) with a row (tag 2025) of action buttons tagged by title index, added to
+    // this screen's view; natural widths, or one computed width with two-line titles.
+    std::shared_ptr<platform::ui::View> createButtonViewForWidth(double width, const std::vector<std::string>& btnArray,
+                                                                 ButtonAction action);
+    std::shared_ptr<platform::ui::View> createButtonViewForWidthFixedWidth(double width,
+                                                                           const std::vector<std::string>& btnArray,
+                                                                           ButtonAction action);
+    static double filterViewWidth();
+    static void updateProgressBarProperties(const std::shared_ptr<platform::ui::ProgressRing>& progressView, int n);
+    static void disableTableViewAutomaticDimension(const std::shared_ptr<platform::ui::TableView>& tableView);
+    static int countlines(const std::shared_ptr<platform::ui::Button>& button);
+    static int countlineswithframe(const std::shared_ptr<platform::ui::Button>& button, platform::ui::Rect frame);
+    static int countlinesoflabel(const std::shared_ptr<platform::ui::Label>& label);
+    static double calculateheightforlabel(const std::shared_ptr<platform::ui::Label>& label);
+    static double calculatemaxheightforlabels(const std::vector<std::shared_ptr<platform::ui::Label>>& labels);
+    static int calculatemaxlinesforlabels(const std::vector<std::shared_ptr<platform::ui::Label>>& labels);
+    static double calculateheightforbutton(const std::shared_ptr<platform::ui::Button>& button);
+    static double calculateheightforbuttonwithframe(const std::shared_ptr<platform::ui::Button>& button,
+                                                    platform::ui::Rect btnframe);
+    static double calculatemaxheightforbuttonss(const std::vector<std::shared_ptr<platform::ui::Button>>& buttons);
+    // The first occurrence of the text, ignoring case, takes the font and colour.
+    static void setFontColorForText(const std::string& text, const platform::ui::Font& font,
+                                    const platform::ui::Color& color, platform::ui::AttributedString& mainString);
+    static platform::ui::AttributedString labelAndValueAttributedText(
+        const std::string& label, const std::string& value, const platform::ui::Font& labelFont,
+        const platform::ui::Font& valueFont, const platform::ui::Color& labelColor,
+        const platform::ui::Color& valueColor, const std::string& seperator);
+    // "Version : <short version>" and, when asked and held, the environment name.
+    static std::shared_ptr<platform::ui::Label> displayVersionwithy(double y, double width, double height,
+                                                                    bool isappEnvrequired);
+    static std::shared_ptr<platform::ui::Label> displayVersionwithy(double y, double x, double width, double height,
+                                                                    bool isappEnvrequired);
+    // A full-screen child of the key window's root controller, and its removal.
+    static void displayContentController(const std::shared_ptr<platform::ui::ViewController>& content,
+                                         const std::shared_ptr<platform::ui::ViewController>& currentViewController);
+    static void hideContentController(const std::shared_ptr<platform::ui::ViewController>& content);
+    // Dials the number; a missing one ("" or "N/A") is told in an alert.
+    static void sendCallAction(const std::string& phoneNumber);
+
+    // Counted busy overlay: each object counts its own adds; the window shows one overlay. View
+    // work runs on the main queue in call order.
+    void addLoader(bool show, bool iscancelhidden, std::function<void()> cancelRequestBlock);
+    void removeLoader();
+    void incrementLoaderCount();
+    void decrementLoaderCount();
+    void setLoaderCount(std::int64_t count);
+    std::int64_t loaderCount();
+    // Whether the app's busy overlay is up.
+    static bool isLoaderShown();
+    // The last-performed-activity card: "SegmentNo", "TaskCode", "Duration", "StartTime",
+    // "EndTime"; the close action runs on a tap outside the card or on its close button.
+    void addPopup(const platform::Value& popupRecord, std::function<void()> cancelRequestBlock);
+    static void removePopup();
+    // A one-button error card; its button closes only this card.
+    void showErrorAlertPopup(const std::string& message, const std::string& title);
+    static void removeAlertPopup();
+
+    // On a later turn of the main queue: YES when the probed host can be reached and the
+    // technician has not chosen offline mode (credential "appmode" "true").
+    static void isNetworkAvailable(std::function<void(bool)> completion);
+    // The host probed: the user default "ReachabilityHostName", else the back office's host.
+    static std::string reachabilityHostName();
+    // The mode strip on the window's left edge (tag 1038) and its button (tag 1044).
+    void showonlinestatus();
+    static void showOnlinestatusView();
+    static void hideOnlinestatusView();
+    void onlineStatusButtonSelected();
+    void jumpToSettings();
+    // The go-offline dialog (tag 1039); both actions are expected to call removeofflineAlert.
+    void showOfflineAlert(std::function<void()> proceed, std::function<void()> cancelRequestBlock);
+    void goofflineButtonClicked(const std::shared_ptr<platform::ui::Button>& sender);
+    static void removeofflineAlert();
+    const std::vector<std::shared_ptr<platform::ui::Button>>& buttonsarray() const { return buttonsarray_; }
+    // Take the overlay down and tell why nothing can be done (tag 1001).
+    static void featureNotAvailableInOffline();
+    static void Nointernet();
+    static void OfflineMessage();
+
+    // Dates and times
+public:
+    // The integer kinds of dateFormat and of the operations that take a kind.
+    enum DateFormatKind : int {
+        DateFormatKindDateTime = 0,
+        DateFormatKindDate = 1,
+        DateFormatKindTime = 2,
+        DateFormatKindNone = 3,
+        DateFormatKindDayDateTime = 4,
+        DateFormatKindDayDate = 5,
+        DateFormatKindServer = 6,
+        DateFormatKindServerMillis = 7,
+        DateFormatKindServerZone = 8,
+        DateFormatKindSlashDate = 9,
+    };
+    // Server texts are "yyyy-MM-dd'T'HH:mm:ss" in UTC with the POSIX locale. The employee's
+    // zone is a fixed offset in seconds, no daylight saving: employee text to UTC subtracts the
+    // employee record's "TimeZoneOffset", UTC to employee text adds the user default
+    // "emp_TimeZoneOffset". Settings and offsets are read on every call.
+    // The kind's fixed pattern; "" for 3 and any kind outside 0-9.
+    static std::string dateFormat(int kind);
+    // Company setting "DisplayDateTimeFormat" missing, empty or containing "12".
+    static bool is12HrsTimeFormat();
+    // The display pattern: the company's "DateFormat" (else the fallback), with "EEE, " in front
+    // and " | " plus the time pattern after as asked; `exist` gives the kind's fixed pattern.
+    static std::string getDateFormatter(const std::string& fallback, bool isTimeRequire, bool isDayRequire,
+                                        bool exist, int type);
+    // 0 display date-time, 1 display date, any other kind display time.
+    static std::string getDisplayDateFormatFromInputFormat(int kind);
+    // "en_US" with the 12-hour choice, "en_GB" with 24 hours, so the wheel shows that style.
+    static void setDatepickerLocale(const std::shared_ptr<platform::ui::DatePicker>& picker);
+    static void setDatepickerMinuteInterval(const std::shared_ptr<platform::ui::DatePicker>& picker);
+    // The employee record's "TimeZoneOffset"; 0 when missing.
+    static double employeeTimeZoneOffset();
+    // The user default "emp_TimeZoneOffset"; the record's value while no copy is stored.
+    static double storedEmployeeTimeZoneOffset();
+
+    static platform::Date addEmployeeZoneOffset(platform::Date date);
+    static platform::Date getdisplaydatefromstring(platform::Date date);
+    // UTC text (empty input pattern: the server format) to employee text; "" when unreadable.
+    static std::string utcdatestrToEmpDatestr(const std::string& text, const std::string& inputformat,
+                                              const std::string& outputformat);
+    static std::string utcdatestrToEmpDayAndDatestr1(const std::string& text);
+    // The text's own zone designator decides the instant.
+    static std::string SignoffutcdatestrToEmpDayAndDatestr1(const std::string& text);
+    static std::string SignoffutcdatestrToEmpDayAndDatestr2(const std::string& text);
+
+    // Employee text in the server format (a date passes unchanged) to the instant, seconds dropped.
+    static std::optional<platform::Date> getUTCdatefromstring(const platform::Value& text);
+    // The server format read in the named zone, moved back to the start of its minute.
+    static std::optional<platform::Date> datefromstring1(const std::string& text, const std::string& zone);
+    // The instant an employee calendar day ("dd-MMM-yyyy") begins.
+    static std::optional<platform::Date> datefromstringwithTimeZone(const std::string& text);
+    static std::optional<platform::Date> utcdateByRemovingEmpDatestr(const std::string& text, int inputformat,
+                                                                     int outputformat);
+    static std::string utcdatestrByRemovingEmpDatestr(const std::string& text, int inputformat, int outputformat);
+
+    // Fixed formats in UTC, no shift.
+    static std::optional<platform::Date> datefromstring(const std::string& text);
+    static std::optional<platform::Date> convertUTCDateStrToDate(const platform::Value& text);
+    static std::string datetostring(platform::Date date);
+    // Kind 0 text to the server format, same wall clock; "" when unreadable.
+    static std::string utcDateTimeDisplayToStringDateTime(const std::string& text);
+
+    // Fixed and display formats in the device's zone, no shift.
+    static std::optional<platform::Date> stringtodatewithoututc(const platform::Value& text);
+    static std::string datetostringwithoututc(platform::Date date);
+    static std::optional<platform::Date> dateFromString(const std::string& text, int inputFormat);
+    static std::string stringFromDate(platform::Date date, int outputFormat);
+    static std::optional<platform::Date> onlyDateFromDate(platform::Date date);
+    static std::optional<platform::Date> stringtodate1(const std::string& text);
+    static std::optional<std::string> stringtodatestring1(const std::string& text);
+    static std::optional<std::string> stringtodatestring6(const std::string& text);
+    static std::optional<std::string> stringtodatestring2(const std::string& text);
+    static std::optional<std::string> stringtodatestring3(const std::string& text);
+    static std::optional<std::string> stringtodatetimestring1(const std::string& text);
+    static std::optional<std::string> stringtotimestring(const std::string& text);
+    static std::optional<std::string> displayTimeStrFromDateTimeString(const std::string& text);
+    static std::string displayDateFromDate(platform::Date date, int outputFormat);
+    static std::optional<platform::Date> dateFromDisplayDate(const std::string& text, int inputFormat);
+
+    // The date locale of a "CultureID": "2" fr-CA, "3" and "4" de-DE, "5" ja-JP, else en-US.
+    static std::string cultureLocaleIdentifier(const std::string& cultureId);
+    // The kind's fixed text shown as the display date in the employee culture's language.
+    static std::optional<std::string> getDisplayStringFromDateString(const std::string& text, int outputFormat);
+    // The same, always in English.
+    static std::optional<std::string> getDisplayStringFromDateString2(const std::string& text, int outputFormat);
+
+    static std::string getCurrentUTCDateTimeString();
+    static std::string getCurrentUTCDateTimeStringWithMilliSeconds();
+    static std::string getCurrentUTCDateTimesignoffreport();
+    // The employee's wall clock now, seconds "00".
+    static std::string getCurrentDateTimeFromString();
+    static platform::Date getCurrentDateTime();
+    static platform::Date getCurrentDateTimeWithSecondTime();
+    // Now to the whole second.
+    static platform::Date getCurrentDate();
+    // Today as "ddMMyyyy" in the device's locale and zone.
+    static std::string getCurrentDates();
+
+    static platform::Date removesecondsfromdate(platform::Date date);
+    // Hours as "%.02f" ("0" when not positive) from a start to an end (server-format UTC text or
+    // date each; null end is now); the employee's offset is added to the end only.
+    static std::string getTimeSpentwithStartTime(const platform::Value& start,
+                                                 const platform::Value& end = platform::Value());
+    static std::string getTimeSpentWithoutEmployeeZoneOffset(const platform::Value& start,
+                                                             const platform::Value& end);
+    // Calendar days in the device's zone.
+    static platform::Date addDays(int days, platform::Date date);
+    static platform::Date minusDays(int days, platform::Date date);
+    // YES when the first is the same instant or later.
+    static bool dateComparision(platform::Date date1, platform::Date date2);
+
+    // Employee language and time zone
+    // The app language of a "CultureID": "2" fr-CA, "4" ja, "5" es-MX, any other English.
+    static std::string languageCodeFromCultureId(const std::string& cultureId);
+    // Selects the culture's language bundle and the map services' language.
+    static void changeAppLanguageToCultureId(const std::string& cultureId);
+    // Back to the device-derived language.
+    static void resetAppLanguage();
+    // Publishes the signed-in employee's offset and date formats to the extension; nothing
+    // without an employee record.
+    static void updateDateTimeZone();
+    // The three published values as empty texts.
+    static void resetDateTimeZone();
+
+    // Text, number and input helpers
+    // Only the space character is trimmed; tabs and line breaks at the ends stay.
+    static std::string stringByRemovingLeadingAndTrailingWhiteSpaces(const std::string& text);
+    // Runs of spaces as one, then blanks and line breaks trimmed at both ends.
+    static std::string removeAllSpacesWithSingleSpace(const std::string& text);
+    // Lines of 64 characters joined by CR LF; "" for no data.
+    static std::string base64StringFromData(const std::optional<platform::Value::Bytes>& data);
+    // "%0.2f" of the text's number ("" counts as 0).
+    static std::string roundedDecimalValue(const std::string& text);
+    // Keystroke checks: the text the field would hold; an empty text always passes.
+    static bool qtyValidation(const std::string& text);
+    static bool digitValidation(const std::string& text, std::size_t textLimit);
+    static bool decimalValidation(const std::string& text, std::size_t allowedDigits, std::size_t decimals);
+    static std::int64_t secondsFromHrs(const std::string& hours);
+    static std::int64_t secondsFromMinsStr(const std::string& minutes);
+    static std::int64_t secondsFromHrs(const std::string& hours, const std::string& minutes);
+    // Decimal hours as "%.2f".
+    static std::string hrsFromTime(const std::string& hours, const std::string& minutes);
+    // Decimal hours as "HH h MM m" with the localised unit letters.
+    static std::string hrsMinsSecsText(const std::string& decimalHours);
+    // The same with the unit letters styled; "--" in that style for an empty text.
+    static platform::ui::AttributedString hrsMinsSecsAttributedText(const std::string& decimalHours);
+    // Both dates strictly after the back office's 1970 placeholder.
+    static bool isAssignedOrderUsingDate(std::optional<platform::Date> estStartDate,
+                                         std::optional<platform::Date> estEndDate);
+    static bool isOpenOrder(const std::string& status);
+    static bool isOldOrder(const std::string& flag);
+    static platform::Value::List copyArray(const platform::Value& array);
+    // Latest first by the server-format date under the key (with or without milliseconds);
+    // records without a readable date last.
+    static void sortArrayByDate(platform::Value::List& records, const std::string& key);
+    static platform::Value::List getSortedList(const platform::Value::List& records, const std::string& key);
+    // One record from the parser's one-key records; the later of a repeated key wins.
+    static platform::Value createdictionarywithdata(const platform::Value& records);
+    // One-key records in key order; nested groups flattened the same way; an empty list
+    // (and a trace) for a value that is neither text nor nested record.
+    static platform::Value createonelevelarraywithdict(const platform::Value& record);
+    // Room for the keyboard below the content, and the active field scrolled into view.
+    static void scrollToUp(platform::ui::ScrollView& scrollView, platform::ui::Rect activeFieldFrame,
+                           const platform::Notification& keyboardNotification);
+    static void scrollToBottom(platform::ui::ScrollView& scrollView);
+    // Focuses the view of this screen that has the button's tag.
+    void txtbuttonclicked(const std::shared_ptr<platform::ui::View>& button);
+    static platform::ui::Size getnewsizewithwidth(double width, double height);
+
+    // Company settings and shared checks
+    // Setting "ShowStopButton" (missing: YES), else whether the employee is non-service.
+    static bool showStopButton();
+    static bool isNonServiceEmployee();
+    // Only the exact text "true" counts.
+    static bool isHideCompletedOrders();
+    static bool isHideTravelMap();
+    static bool isHideWorksiteMap();
+    static bool isHideEquipmentMap();
+    // "SendLaborData" on, for general labor (-1) and segments (> 0).
+    static bool isAllowedToShowLaborDetails(const std::string& segmentId);
+    // From the stored settings of the signed-in company.
+    static bool isAllowSOCreation();
+    static bool allowStartStopFromOtherServiceCenter(const std::string& serviceCenter);
+    static bool isAllowToUpdateSegmentText(const platform::Value& order);
+    // "" for no text or blanks only, else the text unchanged.
+    static std::string getValueForDictKey(const std::optional<std::string>& text);
+    static bool isValidHrs(const std::string& hours);
+    static bool isValidMinutes(const std::string& minutes);
+    static std::string boolStringFromBoolInteger(bool value);
+    static float travelDistanceValue(float metres);
+    static std::string travelDistanceSuffix();
+    // May answer on a later turn when the person has not decided yet.
+    static void isAllowedCameraAccess(std::function<void(bool)> completion);
+    // NO only the very first time.
+    static bool isAppAlreadyLaunchedOnce();
+    // "" when the names would lead outside the documents folder.
+    static std::string pathForSignOffReportFile(const std::string& fileName, const std::string& so,
+                                                const std::string& sos);
+    // AES-128-ECB with PKCS#7 as Base64; nothing when it fails (a wrong key, bad input).
+    static std::optional<std::string> encryptForKey(std::string_view key, std::string_view text);
+    static std::optional<std::string> decryptForKey(std::string_view key, std::string_view base64);
+
+    // Analytics
+    // "screen_view" and "<screen>View".
+    static void logScreenViewEvent(const std::string& screenName, const std::string& className);
+    static void logCustomEvent(const std::string& eventName, const std::string& screenName,
+                               const std::string& className);
 };
 
 }  // namespace corvanta

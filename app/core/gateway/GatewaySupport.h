@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/core/base/Common.h"
 #include "app/core/gateway/GatewayCall.h"
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/store/CoreDataHelper.h"
@@ -23,7 +24,7 @@ inline std::string employeeContract() { return contract(platform::Value(AppDeleg
 inline std::string text(const platform::Value& value) { return StoreSupport::textOrEmpty(value); }
 // A stored UTC date text as a date; nil when it does not read as one.
 inline platform::Value date(const platform::Value& value) {
-    auto d = StoreSupport::getUTCdatefromstring(value);
+    auto d = Common::getUTCdatefromstring(value);
     return d ? platform::Value(*d) : platform::Value();
 }
 // A stored sign-in value; "" when none is stored.

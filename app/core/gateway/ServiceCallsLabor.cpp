@@ -22,7 +22,7 @@ void ServiceCalls::getLaborTimeRecords(Delegate delegate, const std::string& for
     request->empobj = contract(employee);
     request->company = emp("Company");
     request->appServiceCenter = credential("serviceCenterKey");
-    request->currentDateString = WorkflowSupport::getCurrentDateTimeFromString();
+    request->currentDateString = Common::getCurrentDateTimeFromString();
     request->enteredDateString = forDate;
     request->source = "ios";
     CallDescription d = callWithEvents("getLaborTimeRecords:forDate:forEmployee:", "GetLaborTimeRecordsWithStartedTasks",

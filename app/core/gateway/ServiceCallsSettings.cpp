@@ -360,7 +360,7 @@ void clearCounters() {
 void reloadOrders(ServiceCalls& self, const std::string& page) {
     self.tell([&](ServiceCallsDelegate& d) {
         if (page == "Login") {
-            d.loadordersAt(StoreSupport::getUTCdatefromstring(Value(emp("ClockInTime"))).value_or(platform::Date()));
+            d.loadordersAt(Common::getUTCdatefromstring(Value(emp("ClockInTime"))).value_or(platform::Date()));
         } else {
             d.loadorders();
         }

@@ -279,7 +279,7 @@ void ServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const std::str
     const Value record = row ? row->get(Timelog::otherInfo) : Value();
     const std::string company = row ? row->get(Timelog::startedcompany).value_or("") : "";
     const std::string serviceCenter = row ? row->get(Timelog::startedservicecenter).value_or("") : "";
-    WorkflowSupport::updateEndTimeForTask(WorkflowSupport::getCurrentUTCDateTimeString());
+    WorkflowSupport::updateEndTimeForTask(Common::getCurrentUTCDateTimeString());
     const std::string endTime = WorkflowSupport::timeForTaskActivityStart();
     const Value line = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
 

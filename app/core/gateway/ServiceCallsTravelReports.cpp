@@ -87,7 +87,7 @@ void ServiceCalls::updateTechnicianTravelETA(float duration, float etaMiles, flo
     }
 
     const char* selector = "updateTechnicianTravelETA:etaMiles:currentLatitude:currentLogitude:";
-    const auto planned = StoreSupport::getUTCdatefromstring(Value(estStart));
+    const auto planned = Common::getUTCdatefromstring(Value(estStart));
     if (!planned) {
         // Without a planned arrival there is no delay to report.
         traceCall(selector, "MEDIUM", 5010, "EstimatedStartTime not readable: '" + estStart + "'", "", "ERROR",
@@ -95,7 +95,7 @@ void ServiceCalls::updateTechnicianTravelETA(float duration, float etaMiles, flo
         return;
     }
     platform::debugLog("SO Date : " + Value(*planned).stringValue());
-    const platform::Date expected(WorkflowSupport::getCurrentDate().timeIntervalSinceReferenceDate() + duration);
+    const platform::Date expected(Common::getCurrentDate().timeIntervalSinceReferenceDate() + duration);
     platform::debugLog("Current Date : " + Value(expected).stringValue());
     const double difference = expected.timeIntervalSince(*planned);
     std::int32_t delay = 0;

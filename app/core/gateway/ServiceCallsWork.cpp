@@ -392,7 +392,7 @@ void ServiceCalls::showLaborDetailsAndDoEndTask(Delegate delegate, const std::st
                                  640, std::string(), "StartDateString: " + startText, "EX", "INFO",
                                  "No readable task start: the end time check is skipped", "");
     } else {
-        const platform::Date now = WorkflowSupport::getCurrentDateTimeWithSecondTime();
+        const platform::Date now = Common::getCurrentDateTimeWithSecondTime();
         if (!Common::dateComparision(now, *start)) {
             TracerManager::TraceInfo(
                 "UI", "ServiceCalls", "showLaborDetailsAndDoEndTask:forMethod:atTaskLevel:", "HIGH", 650, std::string(),
@@ -459,8 +459,8 @@ void ServiceCalls::endTask(Delegate delegate, const std::string& method, const V
                          task.set("IsStarted", Value("false"));
                          auto rows = TasksCoreDataHelper::retrieveTaskswithServiceorder(
                              text(task["SONumber"]), text(task["SOSNumber"]),
-                             StoreSupport::getUTCdatefromstring(task["EstimatedStartTime"]),
-                             StoreSupport::getUTCdatefromstring(task["EstimatedEndTime"]), company,
+                             Common::getUTCdatefromstring(task["EstimatedStartTime"]),
+                             Common::getUTCdatefromstring(task["EstimatedEndTime"]), company,
                              text(task["SegmentID"]));
                          if (!rows.empty()) {
                              const Value stored = rows.front()->get(Tasks::otherinfo);
@@ -539,7 +539,7 @@ void ServiceCalls::isClockedIn(std::function<void(bool)> completion) {
     }
     if (!app()->settings->flag("AutoClockIn")) return;
     addloader();
-    const std::string startTime = WorkflowSupport::getCurrentUTCDateTimeString();
+    const std::string startTime = Common::getCurrentUTCDateTimeString();
     WorkflowSupport::updateEndTimeForTask(startTime);
     auto self = shared_from_this();
     Common::isNetworkAvailable([self, startTime, completion](bool reachable) {
@@ -554,7 +554,7 @@ void ServiceCalls::isClockedIn(std::function<void(bool)> completion) {
             dict["IsClockedIn"] = Value("true");
             CoreDataHelper::saveusersettings(Value(dict), "empobj");
             self->traceCall("isClockedIn:", "MEDIUM", 810, "", "", "INFO", "SUCCESS : Clock-In API --> OFFLINE");
-            if (auto when = StoreSupport::getUTCdatefromstring(dict["ClockInTime"])) {
+            if (auto when = Common::getUTCdatefromstring(dict["ClockInTime"])) {
                 self->clockinsuccesswithdate(*when, true);
             }
             if (completion) completion(true);
@@ -581,7 +581,7 @@ void ServiceCalls::isClockedIn(std::function<void(bool)> completion) {
         gateway::run(self, request, d,
                      Steps<ClockIn>{[self, completion](ClockIn&) {
                                         self->removeloader();
-                                        if (auto when = StoreSupport::getUTCdatefromstring(
+                                        if (auto when = Common::getUTCdatefromstring(
                                                 Value(emp("ClockInTime")))) {
                                             self->clockinsuccesswithdate(*when, false);
                                         }

@@ -170,8 +170,8 @@ void GetStartedSegmentTask::restoreRunningWork() {
         const std::string serviceCenter = order["ServiceCenter"].stringValue();
         std::string serviceOrder = order["ServiceOrderNo"].stringValue();
         std::string segmentNo = order["ServiceOrderSegmentNo"].stringValue();
-        std::optional<Date> estStart = StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"]);
-        std::optional<Date> estEnd = StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"]);
+        std::optional<Date> estStart = Common::getUTCdatefromstring(order["EstimatedStartTime"]);
+        std::optional<Date> estEnd = Common::getUTCdatefromstring(order["EstimatedEndTime"]);
         const bool assigned = isAssignedOrderUsingDate(estStart, estEnd);
         const std::string errorMessage = order["Errormessage"].stringValue();
         const bool milesOnOrder = app->isTravelInMiles && app->isMilesSO;
@@ -215,8 +215,8 @@ void GetStartedSegmentTask::restoreRunningWork() {
             segmentRecord->setDict({});
             showerroralertmessage(errorMessage);
         } else {
-            const std::optional<Date> taskStart = StoreSupport::getUTCdatefromstring(task["TaskStart"]);
-            const std::optional<Date> taskEnd = StoreSupport::getUTCdatefromstring(task["TaskEnd"]);
+            const std::optional<Date> taskStart = Common::getUTCdatefromstring(task["TaskStart"]);
+            const std::optional<Date> taskEnd = Common::getUTCdatefromstring(task["TaskEnd"]);
             switch (work.orderSource) {
             case OrderSource::LunchOrder:
                 serviceOrder = kLunchOrder;
@@ -226,8 +226,8 @@ void GetStartedSegmentTask::restoreRunningWork() {
                 if (travelOnOrder) {
                     if (!app->isHrsSO && milesOnOrder) putTravelOrder(order, task);
                     const bool travelAssigned =
-                        isAssignedOrderUsingDate(StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"]),
-                                                 StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"]));
+                        isAssignedOrderUsingDate(Common::getUTCdatefromstring(order["EstimatedStartTime"]),
+                                                 Common::getUTCdatefromstring(order["EstimatedEndTime"]));
                     if (travelAssigned) {
                         ServiceOrderCoreDataHelper::updateTravelInfoInBindedServiceOrdersEntity(order, orderCompany,
                                                                                                 serviceCenter, false);
@@ -239,8 +239,8 @@ void GetStartedSegmentTask::restoreRunningWork() {
                 // The journal keeps the travel under the task's own order, whatever the cache got.
                 serviceOrder = task["SONumber"].stringValue();
                 segmentNo = task["SOSNumber"].stringValue();
-                estStart = StoreSupport::getUTCdatefromstring(task["EstimatedStartTime"]);
-                estEnd = StoreSupport::getUTCdatefromstring(task["EstimatedEndTime"]);
+                estStart = Common::getUTCdatefromstring(task["EstimatedStartTime"]);
+                estEnd = Common::getUTCdatefromstring(task["EstimatedEndTime"]);
                 app->temparray = travelOnOrder ? order : Value();
                 break;
             case OrderSource::Order:

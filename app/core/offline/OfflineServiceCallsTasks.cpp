@@ -30,19 +30,19 @@ Value withoutEndTime(const Value& laborDetails) {
 // the activity time. Answers the employee-clock text and the instant.
 std::pair<std::string, std::optional<Date>> endOfWork(const Value& laborDetails) {
     if (auto* display = laborDetails["EndTime"].stringPtr()) {
-        std::string endText = WorkflowSupport::utcDateTimeDisplayToStringDateTime(*display);
-        auto endDate = WorkflowSupport::utcdateByRemovingEmpDatestr(*display);
+        std::string endText = Common::utcDateTimeDisplayToStringDateTime(*display);
+        auto endDate = Common::utcdateByRemovingEmpDatestr(*display, Common::DateFormatKindDateTime, Common::DateFormatKindServer);
         if (!endText.empty() && endDate) return {endText, endDate};
     }
     std::string activity = WorkflowSupport::activityTimeInEmployeeZone();
-    return {activity, StoreSupport::getUTCdatefromstring(Value(activity))};
+    return {activity, Common::getUTCdatefromstring(Value(activity))};
 }
 
 // Order number, segment, planned times and the technician.
 Value orderEntry(const Value& order, const std::string& task, const std::string& status) {
     Value entry = journalEntry(text(order["ServiceOrderNo"]), text(order["ServiceOrderSegmentNo"]), task, status);
-    entry.set("eststarttime", Value(StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"])));
-    entry.set("estendtime", Value(StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"])));
+    entry.set("eststarttime", Value(Common::getUTCdatefromstring(order["EstimatedStartTime"])));
+    entry.set("estendtime", Value(Common::getUTCdatefromstring(order["EstimatedEndTime"])));
     return entry;
 }
 
@@ -73,14 +73,14 @@ void OfflineServiceCalls::startTask(Delegate delegate, const Value::List& taskar
                                         text(serviceOrder["ServiceCenter"]), true);
         // The row starts when the task says it did, so that its end finds it again even when
         // the minute turned between the screen marking the task and this call.
-        auto start = StoreSupport::getUTCdatefromstring(task["TaskStart"]);
-        if (!start) start = StoreSupport::getUTCdatefromstring(Value(WorkflowSupport::activityTimeInEmployeeZone()));
+        auto start = Common::getUTCdatefromstring(task["TaskStart"]);
+        if (!start) start = Common::getUTCdatefromstring(Value(WorkflowSupport::activityTimeInEmployeeZone()));
         Value entry = orderEntry(serviceOrder, text(task["SegmentID"]), "WIP");
         entry.set("company", Value(emp("ClockInCompany")));
         entry.set("serviceCenter", Value(emp("ServiceCenter")));
         entry.set("starttime", Value(start));
         entry.set("endtime", Value(start));
-        entry.set("registrationdate", Value(WorkflowSupport::getCurrentDate()));
+        entry.set("registrationdate", Value(Common::getCurrentDate()));
         entry.set("otherInfo", currentSegmentRecord());
         CoreDataHelper::saveTimelogwithdict(entry, "StartTask");
         app()->isStartedTask = true;
@@ -108,7 +108,7 @@ void OfflineServiceCalls::endTaskNow(const Value::List& taskarray, Value service
                                      const Value& laborDetails) {
     Value::List tasks = taskarray.empty() ? Value::List{Value(Value::Dictionary{})} : taskarray;
     Value& task = tasks.front();
-    std::string timeSpent = WorkflowSupport::getTimeSpentwithStartTime(task["TaskStart"]);
+    std::string timeSpent = Common::getTimeSpentwithStartTime(task["TaskStart"]);
     auto [endText, endDate] = endOfWork(laborDetails);
     task.set("TaskEnd", Value(endText));
     task.set("IsStarted", Value("false"));
@@ -127,7 +127,7 @@ void OfflineServiceCalls::endTaskNow(const Value::List& taskarray, Value service
 
     std::string code = text(task["SegmentID"]);
     std::string company = emp("ClockInCompany");
-    auto start = StoreSupport::getUTCdatefromstring(task["TaskStart"]);
+    auto start = Common::getUTCdatefromstring(task["TaskStart"]);
     // Without a readable start the running row itself gives it, so the end closes that row.
     auto running = runningRowOfSegment(text(serviceOrder["ServiceOrderNo"]),
                                        text(serviceOrder["ServiceOrderSegmentNo"]), code);
@@ -181,7 +181,7 @@ void OfflineServiceCalls::startSegment(Delegate delegate, Value& serviceOrder, c
         updateBindedServiceOrdersEntity({serviceOrder}, text(serviceOrder["ServiceOrderNo"]),
                                         text(serviceOrder["ServiceOrderSegmentNo"]), text(serviceOrder["Company"]),
                                         text(serviceOrder["ServiceCenter"]), true);
-        auto start = StoreSupport::getUTCdatefromstring(Value(activity));
+        auto start = Common::getUTCdatefromstring(Value(activity));
         Value entry = orderEntry(serviceOrder, "-1", "WIP");
         entry.set("company", Value(emp("ClockInCompany")));
         entry.set("serviceCenter", Value(emp("ServiceCenter")));
@@ -226,7 +226,7 @@ void OfflineServiceCalls::endSegmentNow(Value serviceOrder, const std::string& m
         auto start = running->get(Timelog::starttime);
         auto [endText, endDate] = endOfWork(laborDetails);
         std::string startText = start ? WorkflowSupport::employeeZoneText(*start) : "";
-        std::string timeSpent = WorkflowSupport::getTimeSpentwithStartTime(Value(startText));
+        std::string timeSpent = Common::getTimeSpentwithStartTime(Value(startText));
         Value closing = Value::dictionary({{"SegmentID", heldTaskValue("SegmentID")},
                                            {"SONumber", heldTaskValue("SONumber")},
                                            {"SOSNumber", heldTaskValue("SOSNumber")},
@@ -299,8 +299,8 @@ void OfflineServiceCalls::showLaborDetailsAndDoEndTask(Delegate delegate, const 
             if (auto start = running->get(Timelog::starttime)) startText = WorkflowSupport::employeeZoneText(*start);
         }
     }
-    auto start = StoreSupport::convertUTCDateStrToDate(Value(startText));
-    Date now = WorkflowSupport::getCurrentDateTimeWithSecondTime();
+    auto start = Common::convertUTCDateStrToDate(Value(startText));
+    Date now = Common::getCurrentDateTimeWithSecondTime();
     if (start && now < *start) {
         platform::DateFormatter display;
         display.setLocale(platform::Locale::posix());
@@ -310,7 +310,7 @@ void OfflineServiceCalls::showLaborDetailsAndDoEndTask(Delegate delegate, const 
                                  "HIGH", 0, nullptr,
                                  "StartDate: " + display.string(*start) + " | EndDate: " + display.string(now) +
                                      " | StartDateString: " + startText +
-                                     " | EndDateString : " + WorkflowSupport::datetostring(now) +
+                                     " | EndDateString : " + Common::datetostring(now) +
                                      " | LastActivatedTaskEndTime: " + WorkflowSupport::timeForTaskActivityStart(),
                                  "", "ERROR", "", "");
         Common::showAlert(LocalizeManager::localizedStringForKey("ATWarning"),
@@ -341,7 +341,7 @@ void OfflineServiceCalls::showLaborDetailsAndDoEndTask(Delegate delegate, const 
 // ===== Meal breaks =====
 
 Value OfflineServiceCalls::createLunchOrder(Date startDate, Date) {
-    std::string start = WorkflowSupport::datetostring(startDate);
+    std::string start = Common::datetostring(startDate);
     Value clockInCompany = Value(emp("ClockInCompany")), clockInCentre = Value(emp("ClockInServiceCenter"));
     Value none = Value(""), zero = Value("0"), no = Value("false");
     return oneLevel({{"Action", none},           {"AssignedDuration", zero},
@@ -374,13 +374,13 @@ Value OfflineServiceCalls::createLunchOrder(Date startDate, Date) {
 }
 
 Value OfflineServiceCalls::createLunchTask(Date startDate, Date endDate) {
-    Value start = Value(WorkflowSupport::datetostring(startDate));
+    Value start = Value(Common::datetostring(startDate));
     Value clockInCompany = Value(emp("ClockInCompany")), clockInCentre = Value(emp("ClockInServiceCenter"));
     Value none = Value(""), zero = Value("0"), no = Value("false");
     return oneLevel({{"ActualHours", zero},
                      {"Description", Value("Break")},
                      {"EditedReason", none},
-                     {"EstimatedEndTime", Value(WorkflowSupport::datetostring(startDate.addingTimeInterval(30)))},
+                     {"EstimatedEndTime", Value(Common::datetostring(startDate.addingTimeInterval(30)))},
                      {"EstimatedHours", zero},
                      {"EstimatedStartTime", start},
                      {"IsApproved", no},
@@ -396,7 +396,7 @@ Value OfflineServiceCalls::createLunchTask(Date startDate, Date endDate) {
                      {"TaskCode", Value("Break")},
                      {"TaskComponentCode", none},
                      {"TaskComponentDescription", none},
-                     {"TaskEnd", Value(WorkflowSupport::datetostring(endDate))},
+                     {"TaskEnd", Value(Common::datetostring(endDate))},
                      {"TaskEndString", none},
                      {"TaskID", zero},
                      {"TaskShift", none},
@@ -417,8 +417,8 @@ Value OfflineServiceCalls::createLunchOrderTask(Date startDate, Date endDate) {
 
 void OfflineServiceCalls::StartStopMealbreakwithMethod(const std::string& method) {
     guarded("StartStopMealbreakwithMethod:", "MEDIUM", "StartStopMealbreakwithMethod", [&] {
-        auto activity = StoreSupport::getUTCdatefromstring(Value(WorkflowSupport::activityTimeInEmployeeZone()));
-        Date end = activity.value_or(WorkflowSupport::getCurrentDate());
+        auto activity = Common::getUTCdatefromstring(Value(WorkflowSupport::activityTimeInEmployeeZone()));
+        Date end = activity.value_or(Common::getCurrentDate());
         Date start = end;
         std::string status = "WIP";
         std::string company = emp("ClockInCompany");

@@ -1,5 +1,6 @@
 // The offline twin's travel: begin, and end with the distance the technician enters.
 
+#include "app/core/base/Common.h"
 #include "app/core/offline/OfflineServiceCallsDetail.h"
 #include "app/core/offline/WorkflowScreens.h"
 #include "app/core/soap/XMLOBJ_Common.h"
@@ -108,10 +109,10 @@ void OfflineServiceCalls::startTravel(Delegate delegate, const Value& serviceOrd
                                         {"travelinfo", travelInfo}});
         createSegmentwithBoth(true, order, task);
 
-        auto start = StoreSupport::getUTCdatefromstring(Value(activity));
+        auto start = Common::getUTCdatefromstring(Value(activity));
         Value entry = journalEntry(journalSo, journalSeg, "-5", "WIP");
-        entry.set("eststarttime", Value(StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"])));
-        entry.set("estendtime", Value(StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"])));
+        entry.set("eststarttime", Value(Common::getUTCdatefromstring(order["EstimatedStartTime"])));
+        entry.set("estendtime", Value(Common::getUTCdatefromstring(order["EstimatedEndTime"])));
         entry.set("company", Value(emp("ClockInCompany")));
         entry.set("serviceCenter", Value(emp("ServiceCenter")));
         entry.set("starttime", Value(start));
@@ -154,7 +155,7 @@ void OfflineServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const s
         auto state = app();
         Value record = row->get(Timelog::otherInfo);
         if (!record.isDictionary()) record = Value(Value::Dictionary{});
-        WorkflowSupport::updateEndTimeForTask(WorkflowSupport::getCurrentUTCDateTimeString());
+        WorkflowSupport::updateEndTimeForTask(Common::getCurrentUTCDateTimeString());
         Value order = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
         Value task = WorkflowSupport::createdictionarywithdata(record["Task"]);
 
@@ -178,7 +179,7 @@ void OfflineServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const s
         }
 
         std::string endText = WorkflowSupport::activityTimeInEmployeeZone();
-        task.set("TimeSpent", Value(WorkflowSupport::getTimeSpentwithStartTime(task["TaskStart"])));
+        task.set("TimeSpent", Value(Common::getTimeSpentwithStartTime(task["TaskStart"])));
         task.set("ActualMiles", Value(actualMiles));
         task.set("TaskEnd", Value(endText));
         task.set("IsStarted", Value("false"));
@@ -191,16 +192,16 @@ void OfflineServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const s
 
         // The running row's own start and company, so that the save closes that row.
         auto start = row->get(Timelog::starttime);
-        if (!start) start = StoreSupport::getUTCdatefromstring(task["TaskStart"]);
+        if (!start) start = Common::getUTCdatefromstring(task["TaskStart"]);
         Value entry = journalEntry(row->get(Timelog::serviceOrderNo).value_or(""),
                                    row->get(Timelog::segmentNo).value_or(""), row->get(Timelog::task).value_or("-5"),
                                    "APPROVED");
-        entry.set("eststarttime", Value(StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"])));
-        entry.set("estendtime", Value(StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"])));
+        entry.set("eststarttime", Value(Common::getUTCdatefromstring(order["EstimatedStartTime"])));
+        entry.set("estendtime", Value(Common::getUTCdatefromstring(order["EstimatedEndTime"])));
         entry.set("company", Value(row->get(Timelog::startedcompany).value_or(emp("ClockInCompany"))));
         entry.set("serviceCenter", Value(emp("ClockInServiceCenter")));
         entry.set("starttime", Value(start));
-        entry.set("endtime", Value(StoreSupport::getUTCdatefromstring(Value(endText))));
+        entry.set("endtime", Value(Common::getUTCdatefromstring(Value(endText))));
         entry.set("otherInfo", record);
         CoreDataHelper::saveTimelogwithdict(entry, "EndTravel");
 

@@ -150,8 +150,8 @@ Value OfflineServiceCalls::retrievetravelserviceorderwithtimelog(const Timelog& 
          {"segmentNo", info["TravelSOSNumber"]},
          {"company", Value(row.get(Timelog::startedcompany))},
          {"employeeNo", Value(row.get(Timelog::technician))},
-         {"estStartDate", Value(StoreSupport::getUTCdatefromstring(info["TravelEstimatedStartTime"]))},
-         {"estEndDate", Value(StoreSupport::getUTCdatefromstring(info["TravelEstimatedEndTime"]))}}));
+         {"estStartDate", Value(Common::getUTCdatefromstring(info["TravelEstimatedStartTime"]))},
+         {"estEndDate", Value(Common::getUTCdatefromstring(info["TravelEstimatedEndTime"]))}}));
     task.set("SONumber", info["TravelSONumber"]);
     task.set("SOSNumber", info["TravelSOSNumber"]);
     task.set("TimeSpent", Value(""));
@@ -173,8 +173,8 @@ void OfflineServiceCalls::getServiceOrder(Delegate delegate, const std::string& 
                                           const std::string& company, const std::string&, const std::string& method) {
     delegate1 = delegate;
     // Planned times are read on the employee's clock, as the caches store them.
-    auto start = StoreSupport::getUTCdatefromstring(Value(starttime));
-    auto end = StoreSupport::getUTCdatefromstring(Value(endtime));
+    auto start = Common::getUTCdatefromstring(Value(starttime));
+    auto end = Common::getUTCdatefromstring(Value(endtime));
     Value lookup = Value::dictionary({{"serviceOrderNo", Value(sonumber)},
                                       {"segmentNo", Value(sosnumber)},
                                       {"company", Value(company)},
@@ -370,7 +370,7 @@ void OfflineServiceCalls::getlastactivatedtask(Delegate delegate, const std::str
                 row.get(Timelog::eststarttime), row.get(Timelog::estendtime),
                 row.get(Timelog::startedcompany).value_or(""), row.get(Timelog::task).value_or(""));
             auto local = [](const std::optional<Date>& d) {
-                return d ? Value(WorkflowSupport::datetostringwithoututc(*d)) : Value();
+                return d ? Value(Common::datetostringwithoututc(*d)) : Value();
             };
             if (!tasks.empty()) {
                 answer = asDictionary(tasks.front()->get(Tasks::otherinfo));
@@ -385,7 +385,7 @@ void OfflineServiceCalls::getlastactivatedtask(Delegate delegate, const std::str
                 answer.set("TaskStart", local(row.get(Timelog::starttime)));
                 answer.set("TaskEnd", local(row.get(Timelog::endtime)));
                 answer.set("TaskStartedServiceCenter", Value(row.get(Timelog::startedservicecenter)));
-                answer.set("TimeSpent", Value(WorkflowSupport::getTimeSpentwithStartTime(
+                answer.set("TimeSpent", Value(Common::getTimeSpentWithoutEmployeeZoneOffset(
                                              Value(row.get(Timelog::starttime)), Value(row.get(Timelog::endtime)))));
             }
             Value otherInfo = row.get(Timelog::otherInfo);
@@ -408,12 +408,12 @@ void OfflineServiceCalls::updateTaskProgress(Delegate delegate, Value::List task
                                        text(serviceOrder["ServiceOrderSegmentNo"]));
         Value entry = journalEntry(text(serviceOrder["ServiceOrderNo"]), text(serviceOrder["ServiceOrderSegmentNo"]),
                                    text(task["SegmentID"]), text(task["TaskStatus"]));
-        entry.set("eststarttime", Value(StoreSupport::getUTCdatefromstring(task["EstimatedStartTime"])));
-        entry.set("estendtime", Value(StoreSupport::getUTCdatefromstring(task["EstimatedEndTime"])));
+        entry.set("eststarttime", Value(Common::getUTCdatefromstring(task["EstimatedStartTime"])));
+        entry.set("estendtime", Value(Common::getUTCdatefromstring(task["EstimatedEndTime"])));
         entry.set("company", Value(emp("ClockInCompany")));
         entry.set("serviceCenter", Value(emp("ClockInServiceCenter")));
-        entry.set("starttime", Value(StoreSupport::getUTCdatefromstring(task["TaskStart"])));
-        entry.set("endtime", Value(StoreSupport::getUTCdatefromstring(task["TaskEnd"])));
+        entry.set("starttime", Value(Common::getUTCdatefromstring(task["TaskStart"])));
+        entry.set("endtime", Value(Common::getUTCdatefromstring(task["TaskEnd"])));
         entry.set("completionpercentage", Value(percentage));
         CoreDataHelper::saveTimelogwithdict(entry, "UpdateProgressTask");
         if (method == "UpdateProgressTask") callBack(delegate1, [](auto& d) { d.updateTaskProgressSuccess(); });

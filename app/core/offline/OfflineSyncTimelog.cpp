@@ -1,3 +1,4 @@
+#include "app/core/base/Common.h"
 #include "app/core/offline/OfflineSyncTimelog.h"
 
 #include "app/core/soap/Obj_xml.h"
@@ -65,7 +66,7 @@ std::optional<Value> travelInfo(const Timelog& row, bool travelInMiles) {
     if (travel.empty()) return std::nullopt;
     for (const char* key : {"TravelEstimatedStartTime", "TravelEstimatedEndTime"}) {
         if (!travel.contains(key)) continue;
-        if (auto utc = StoreSupport::getUTCdatefromstring(travel[key])) {
+        if (auto utc = Common::getUTCdatefromstring(travel[key])) {
             travel.set(key, Value(OfflineSyncTimelog::dateText(*utc)));
         }
     }

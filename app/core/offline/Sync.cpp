@@ -173,19 +173,6 @@ std::optional<std::filesystem::path> pathForSignOffReportFile(const std::string&
     return platform::SafePath::joinName(*segment / "Sign Off Reports", fileName);
 }
 
-bool is12HrsTimeFormat() {
-    platform::DateFormatter formatter;
-    formatter.setLocalizedDateFormatFromTemplate("j");
-    return formatter.dateFormat().find('a') != std::string::npos;
-}
-
-std::string languageCode(const std::string& cultureId) {
-    if (cultureId == "2") return "fr-CA";
-    if (cultureId == "3" || cultureId == "4") return "de-DE";
-    if (cultureId == "5") return "ja-JP";
-    return "en-US";
-}
-
 // --- What the forms framework is configured with ---
 
 // One check-list entry per assigned order segment, in order; a segment listed twice counts once.
@@ -278,7 +265,7 @@ Value unitDetailsOf(const Value::List& orders, const std::string& language, cons
 // Hands the framework the technician, his orders and units and the app's display settings.
 void fillFormsConfiguration(const Value::List& orders, const SettingsBO& settings, const Employee& emp) {
     const std::string tenantCode = settings.text("QuilletTenantCode");
-    const std::string language = languageCode(emp.text("CultureID"));
+    const std::string language = Common::cultureLocaleIdentifier(emp.text("CultureID"));
     auto config = FormRepositoryConfiguration::shared();
     config->setUserId(emp.text("EmployeeID"));
     config->setEmployeeNo(emp.text("EmployeeNo"));
@@ -294,7 +281,7 @@ void fillFormsConfiguration(const Value::List& orders, const SettingsBO& setting
     config->setShowMenuButton(false);
     config->setUseCollapsibleLayout(true);
     config->setDateFormat(settings.text("DateFormat"));
-    config->setTimeFormat(is12HrsTimeFormat() ? "hh:mm a" : "HH:mm");
+    config->setTimeFormat(Common::is12HrsTimeFormat() ? "hh:mm a" : "HH:mm");
     config->setTimeZone(emp.text("EmployeeTimeZone"));
     config->setIsMobileModeEnable(true);
     config->setIsMobileModeVisible(true);
@@ -522,7 +509,7 @@ void Sync::loadQuilletLibraryWithSync(std::optional<std::string> orderSegments, 
 }
 
 void Sync::syncOfflineFormData(Completion completion) {
-    Common::removeLoader();
+    Common::create()->removeLoader();
     addLoaderwithTitle(1);
     FormManager::shared()->syncLocalTransactionsToServerWithCompletion([completion](bool result) {
         onMain([completion, result] {
@@ -537,13 +524,13 @@ void Sync::getOfflineFormData(Completion completion) {
     FormManager::shared()->syncDataForOfflineModeWithCompletion([completion](bool synced) {
         onMain([completion, synced] {
             if (!synced) {
-                Common::removeLoader();
+                Common::create()->removeLoader();
                 if (completion) completion(false);
                 return;
             }
             const auto finish = [completion](bool downloaded) {
                 removesync();
-                Common::removeLoader();
+                Common::create()->removeLoader();
                 if (completion) completion(downloaded);
             };
             // The framework never answers a download with no check-list entry: nothing to fetch.

@@ -199,7 +199,7 @@ void SyncDownload::storeOfflineData(const Value& result, const std::string& orde
             CoreDataHelper::saveTaskMasterdata(masters, company);
         }
         // Now without its seconds on the employee's clock, brought back to UTC.
-        const platform::Date now = Common::getCurrentDateTime().addingTimeInterval(-StoreSupport::employeeTimeZoneOffset());
+        const platform::Date now = Common::getCurrentDateTime().addingTimeInterval(-Common::employeeTimeZoneOffset());
         CoreDataHelper::saveusersettings(Value(now), "lastsync");
         platform::NotificationCenter::defaultCenter().post("reloadlastsyncdate");
     } catch (const std::exception&) {

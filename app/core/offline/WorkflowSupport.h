@@ -10,8 +10,8 @@
 namespace corvanta {
 
 // The base screen's services that the work-flow actions share: the activity time (when the
-// technician last acted), the employee's clock, time spent, the assigned-order date test,
-// merging one-level lists, the other-service-centre rule and the clock journal writer.
+// technician last acted) on the employee's clock, the assigned-order date test, merging
+// one-level lists, the other-service-centre rule and the clock journal writer.
 // Employee-clock texts are "yyyy-MM-dd'T'HH:mm:ss" shifted by the employee record's
 // "TimeZoneOffset" seconds. Main thread.
 class WorkflowSupport {
@@ -29,26 +29,6 @@ public:
     // Stores the UTC text as the time the next activity starts at.
     static void updateEndTimeForTask(const std::string& utcText);
 
-    static std::string getCurrentUTCDateTimeString();
-    // Now without its seconds on the employee's clock, as text.
-    static std::string getCurrentDateTimeFromString();
-    // Now on the employee's clock to the whole second.
-    static platform::Date getCurrentDateTimeWithSecondTime();
-    // Now to the whole second.
-    static platform::Date getCurrentDate();
-
-    // Hours from an employee-clock text to now (both without seconds), "%.02f"; "0" when not
-    // positive or unreadable.
-    static std::string getTimeSpentwithStartTime(const platform::Value& startText);
-    // Hours between a start and an end (UTC text or date each; no end = now), both without
-    // seconds; "0" when not positive.
-    static std::string getTimeSpentwithStartTime(const platform::Value& start, const platform::Value& end);
-
-    // Device time zone, "yyyy-MM-dd'T'HH:mm:ss".
-    static std::optional<platform::Date> stringtodatewithoututc(const platform::Value& text);
-    static std::string datetostringwithoututc(platform::Date date);
-    // UTC, "yyyy-MM-dd'T'HH:mm:ss".
-    static std::string datetostring(platform::Date date);
     // A date written on the employee's clock.
     static std::string employeeZoneText(platform::Date date);
 
@@ -63,12 +43,6 @@ public:
     // Work of another service centre may be started or stopped when the logged-in company
     // allows it ("AllowStartOtherServiceCenterOrder") or the centre is the logged-in one.
     static bool allowStartStopFromOtherServiceCenter(const std::string& serviceCenter);
-
-    // The labor form's display end time ("dd-MMM-yyyy | HH:mm" or "dd-MMM-yyyy | hh:mm a") as
-    // "yyyy-MM-dd'T'HH:mm:ss" ("" when unreadable), and as the UTC instant it means on the
-    // employee's clock.
-    static std::string utcDateTimeDisplayToStringDateTime(const std::string& display);
-    static std::optional<platform::Date> utcdateByRemovingEmpDatestr(const std::string& display);
 
     // Builds the clock-in journal entry from an employee record and saves it ("false":
     // recorded here, "0") or, with "true" and "ClockOut", removes the running clock-in row.

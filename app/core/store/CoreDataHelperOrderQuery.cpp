@@ -1,6 +1,7 @@
 
 #include <cmath>
 
+#include "app/core/base/Common.h"
 #include "app/core/offline/OfflineServiceCalls.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/store/StoreSupport.h"
@@ -110,10 +111,10 @@ std::optional<Predicate> CoreDataHelper::generateSOqueryfor(const std::vector<st
     const ps::DateAttribute end{allOrders ? "estendtime" : "estimatedendtime"};
     std::optional<platform::Date> from, toEnd;
     if (!filter->fromdatestr.empty()) {
-        if (auto d = StoreSupport::datefromstringwithTimeZone(filter->fromdatestr)) from = wholeSecond(*d);
+        if (auto d = Common::datefromstringwithTimeZone(filter->fromdatestr)) from = wholeSecond(*d);
     }
     if (!filter->todatestr.empty()) {
-        if (auto d = StoreSupport::datefromstringwithTimeZone(filter->todatestr)) toEnd = wholeSecond(d->addingTimeInterval(86399));
+        if (auto d = Common::datefromstringwithTimeZone(filter->todatestr)) toEnd = wholeSecond(d->addingTimeInterval(86399));
     }
     if (from && toEnd) {
         parts.push_back(Predicate::ge(start, *from) && Predicate::le(end, *toEnd));

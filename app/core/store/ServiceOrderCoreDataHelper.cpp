@@ -1,3 +1,4 @@
+#include "app/core/base/Common.h"
 #include "app/core/store/ServiceOrderCoreDataHelper.h"
 
 #include <cstdio>
@@ -101,8 +102,8 @@ bool calendarStep(const std::shared_ptr<BSO>& row, Value& record, bool existing)
 std::shared_ptr<BSO> insertRow(const Value& record, bool withExecServiceCenter) {
     auto row = CoreDataHelper::makeObject<BSO>();
     if (!row) return nullptr;
-    row->set(BSO::estimatedstarttime, StoreSupport::getUTCdatefromstring(record["EstimatedStartTime"]));
-    row->set(BSO::estimatedendtime, StoreSupport::getUTCdatefromstring(record["EstimatedEndTime"]));
+    row->set(BSO::estimatedstarttime, Common::getUTCdatefromstring(record["EstimatedStartTime"]));
+    row->set(BSO::estimatedendtime, Common::getUTCdatefromstring(record["EstimatedEndTime"]));
     row->set(BSO::serviceOrderNo, StoreSupport::text(record["ServiceOrderNo"]));
     row->set(BSO::segmentno, StoreSupport::text(record["ServiceOrderSegmentNo"]));
     row->set(BSO::company, StoreSupport::text(record["Company"]));
@@ -181,8 +182,8 @@ void ServiceOrderCoreDataHelper::saveBindedServiceOrdersEntity(const Value::List
         Value::List fresh;
         for (const auto& incoming : orders) {
             Value record = incoming;
-            auto start = StoreSupport::getUTCdatefromstring(record["EstimatedStartTime"]);
-            auto end = StoreSupport::getUTCdatefromstring(record["EstimatedEndTime"]);
+            auto start = Common::getUTCdatefromstring(record["EstimatedStartTime"]);
+            auto end = Common::getUTCdatefromstring(record["EstimatedEndTime"]);
             bool matched = false;
             for (const auto& row : candidates) {
                 if (!textEquals(row->get(BSO::serviceOrderNo), record["ServiceOrderNo"]) ||
@@ -274,8 +275,8 @@ void ServiceOrderCoreDataHelper::updateBindedServiceOrdersEntity(const Value::Li
         std::string employee = employeeNo();
         for (const auto& record : orders) {
             bool everyVisit = updatesEveryVisit(record);
-            auto start = StoreSupport::getUTCdatefromstring(record["EstimatedStartTime"]);
-            auto end = StoreSupport::getUTCdatefromstring(record["EstimatedEndTime"]);
+            auto start = Common::getUTCdatefromstring(record["EstimatedStartTime"]);
+            auto end = Common::getUTCdatefromstring(record["EstimatedEndTime"]);
             for (const auto& row : candidates) {
                 if (!textEquals(row->get(BSO::serviceOrderNo), record["ServiceOrderNo"]) ||
                     !textEquals(row->get(BSO::segmentno), record["ServiceOrderSegmentNo"]) ||
@@ -338,7 +339,7 @@ std::int64_t ServiceOrderCoreDataHelper::retrieve_BindedServiceOrderscounterWith
 void ServiceOrderCoreDataHelper::deleteBindedServiceOrdersEntity(const Value& order, bool isEstimatedDateInUTC) {
     try {
         platform::debugLog("deleteBindedServiceOrdersEntity " + order.describe());
-        auto convert = isEstimatedDateInUTC ? StoreSupport::convertUTCDateStrToDate : StoreSupport::getUTCdatefromstring;
+        auto convert = isEstimatedDateInUTC ? Common::convertUTCDateStrToDate : Common::getUTCdatefromstring;
         auto start = convert(order["EstimatedStartTime"]);
         auto end = convert(order["EstimatedEndTime"]);
         std::string serviceCenter = StoreSupport::textOrEmpty(order["ServiceCenter"]);
@@ -459,8 +460,8 @@ void ServiceOrderCoreDataHelper::updateTravelInfoInBindedServiceOrdersEntity(con
                 saveBindedServiceOrdersEntity({order}, company, serviceCenter);
                 return;
             }
-            auto start = StoreSupport::getUTCdatefromstring(order["EstimatedStartTime"]);
-            auto end = StoreSupport::getUTCdatefromstring(order["EstimatedEndTime"]);
+            auto start = Common::getUTCdatefromstring(order["EstimatedStartTime"]);
+            auto end = Common::getUTCdatefromstring(order["EstimatedEndTime"]);
             for (const auto& row : rows) {
                 if (!dateEquals(row->get(BSO::estimatedstarttime), start) ||
                     !dateEquals(row->get(BSO::estimatedendtime), end)) {

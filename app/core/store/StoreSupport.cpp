@@ -1,6 +1,5 @@
 #include "app/core/store/StoreSupport.h"
 
-#include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,14 +15,6 @@ namespace corvanta {
 
 namespace {
 
-std::optional<platform::Date> parseUtc(const std::string& text, const char* pattern) {
-    platform::DateFormatter formatter;
-    formatter.setLocale(platform::Locale::posix());
-    formatter.setTimeZone(platform::TimeZone::utc());
-    formatter.setDateFormat(pattern);
-    return formatter.date(text);
-}
-
 std::string formatUtc(platform::Date date, const char* pattern) {
     platform::DateFormatter formatter;
     formatter.setLocale(platform::Locale::posix());
@@ -34,34 +25,7 @@ std::string formatUtc(platform::Date date, const char* pattern) {
 
 }  // namespace
 
-double StoreSupport::employeeTimeZoneOffset() {
-    return AppDelegate::shared()->emp->dict()["TimeZoneOffset"].doubleValue();
-}
-
 std::string StoreSupport::employeeText(std::string_view key) { return AppDelegate::shared()->emp->text(key); }
-
-std::optional<platform::Date> StoreSupport::getUTCdatefromstring(const platform::Value& text) {
-    if (text.isDate()) return text.asDate();
-    auto s = text.stringPtr();
-    if (!s) return std::nullopt;
-    auto parsed = parseUtc(*s, "yyyy-MM-dd'T'HH:mm:ss");
-    if (!parsed) return std::nullopt;
-    double seconds = std::floor(parsed->timeIntervalSinceReferenceDate() / 60.0) * 60.0;
-    return platform::Date(seconds - employeeTimeZoneOffset());
-}
-
-std::optional<platform::Date> StoreSupport::convertUTCDateStrToDate(const platform::Value& text) {
-    if (text.isDate()) return text.asDate();
-    auto s = text.stringPtr();
-    if (!s) return std::nullopt;
-    return parseUtc(*s, "yyyy-MM-dd'T'HH:mm:ss");
-}
-
-std::optional<platform::Date> StoreSupport::datefromstringwithTimeZone(const std::string& text) {
-    auto parsed = parseUtc(text, "dd-MMM-yyyy");
-    if (!parsed) return std::nullopt;
-    return parsed->addingTimeInterval(-employeeTimeZoneOffset());
-}
 
 bool StoreSupport::isAllowedToShowLaborDetails(const std::string& taskCode) {
     if (!AppDelegate::shared()->settings->flag("SendLaborData")) return false;

@@ -12,22 +12,12 @@ namespace corvanta {
 
 class Common;
 
-// The base screen's conversions and checks that the journal, the task cache and the order
-// caches share: employee-clock date reading, one-level lists, the busy overlay and the
+// The base screen's checks that the journal, the task cache and the order caches share:
+// one-level lists, the busy overlay and the
 // exception trace of a guarded store operation.
 class StoreSupport {
 public:
     StoreSupport() = delete;
-
-    // "yyyy-MM-dd'T'HH:mm:ss" on the employee's clock: read as UTC without its seconds, minus
-    // the employee record's "TimeZoneOffset"; nothing when it does not parse.
-    static std::optional<platform::Date> getUTCdatefromstring(const platform::Value& text);
-    // "yyyy-MM-dd'T'HH:mm:ss" read as UTC with its seconds and no shift.
-    static std::optional<platform::Date> convertUTCDateStrToDate(const platform::Value& text);
-    // "dd-MMM-yyyy": the start of that day in the employee's time zone.
-    static std::optional<platform::Date> datefromstringwithTimeZone(const std::string& text);
-    // The employee record's "TimeZoneOffset" in seconds.
-    static double employeeTimeZoneOffset();
 
     // NO unless the settings record's "SendLaborData" is true; then YES for code -1 or > 0.
     static bool isAllowedToShowLaborDetails(const std::string& taskCode);

@@ -1,3 +1,4 @@
+#include "app/core/base/Common.h"
 #include "app/core/store/TasksCoreDataHelper.h"
 
 #include <exception>
@@ -46,8 +47,8 @@ std::shared_ptr<Tasks> insertRow(const Value& record, const std::string& company
     row->set(Tasks::company, company);
     row->set(Tasks::employeeId, StoreSupport::employeeText("EmployeeNo"));
     row->set(Tasks::lineNo, StoreSupport::text(record["SegmentID"]));
-    row->set(Tasks::estimatedstarttime, StoreSupport::getUTCdatefromstring(record["EstimatedStartTime"]));
-    row->set(Tasks::estimatedendtime, StoreSupport::getUTCdatefromstring(record["EstimatedEndTime"]));
+    row->set(Tasks::estimatedstarttime, Common::getUTCdatefromstring(record["EstimatedStartTime"]));
+    row->set(Tasks::estimatedendtime, Common::getUTCdatefromstring(record["EstimatedEndTime"]));
     row->set(Tasks::otherinfo, record);
     return row;
 }
@@ -70,8 +71,8 @@ void TasksCoreDataHelper::saveTasks(const Value::List& tasks, const std::string&
     Rows candidates = retrieveTaskswithServiceorderSegment(serviceOrder, segmentNo, company, "");
     std::string employee = StoreSupport::employeeText("EmployeeNo");
     for (const auto& record : tasks) {
-        auto start = StoreSupport::getUTCdatefromstring(record["EstimatedStartTime"]);
-        auto end = StoreSupport::getUTCdatefromstring(record["EstimatedEndTime"]);
+        auto start = Common::getUTCdatefromstring(record["EstimatedStartTime"]);
+        auto end = Common::getUTCdatefromstring(record["EstimatedEndTime"]);
         auto line = StoreSupport::text(record["SegmentID"]);
         std::shared_ptr<Tasks> match;
         for (const auto& row : candidates) {

@@ -93,7 +93,7 @@ public:
     }
 };
 
-std::string hm(const std::optional<Date>& d) { return d ? WorkflowSupport::datetostring(*d).substr(11, 5) : "-"; }
+std::string hm(const std::optional<Date>& d) { return d ? Common::datetostring(*d).substr(11, 5) : "-"; }
 
 class OfflineWorkflowTest : public OrderCacheTest {
 protected:
@@ -126,7 +126,7 @@ protected:
     // The technician acts at kT0 + minutes (and seconds): the screens note the activity time.
     static void actAt(double minutes, double seconds = 0) {
         platform::Clock::set(kT0.addingTimeInterval(minutes * 60 + seconds));
-        WorkflowSupport::updateEndTimeForTask(WorkflowSupport::getCurrentUTCDateTimeString());
+        WorkflowSupport::updateEndTimeForTask(Common::getCurrentUTCDateTimeString());
     }
 
     // What a screen does before new work: look for running work and end it.
@@ -462,8 +462,8 @@ void finishedRow(const std::string& task, double startMinute, double endMinute, 
                            {"company", Value(company)},
                            {"serviceCenter", Value(centre)},
                            {"employeeNo", Value("E1")},
-                           {"eststarttime", Value(*StoreSupport::getUTCdatefromstring(Value("2025-06-15T08:00:00")))},
-                           {"estendtime", Value(*StoreSupport::getUTCdatefromstring(Value("2025-06-15T20:00:00")))},
+                           {"eststarttime", Value(*Common::getUTCdatefromstring(Value("2025-06-15T08:00:00")))},
+                           {"estendtime", Value(*Common::getUTCdatefromstring(Value("2025-06-15T20:00:00")))},
                            {"starttime", Value(kT0.addingTimeInterval(startMinute * 60))},
                            {"endtime", Value(kT0.addingTimeInterval(endMinute * 60))},
                            {"shift", Value("SH1")},

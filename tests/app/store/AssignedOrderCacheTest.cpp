@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/base/Common.h"
 #include "app/core/store/ServiceOrderCoreDataHelper.h"
 #include "app/core/store/StoreSupport.h"
 #include "app/core/store/TasksCoreDataHelper.h"
@@ -189,7 +190,7 @@ TEST_F(AssignedOrderCacheTest, TravelInfoAndCountsRoundTrip) {
     auto rows = Cache::retrieveBindedServiceOrderSegmentsForSO("5");
     ASSERT_EQ(rows.size(), 2u);
     auto visit = [&](const char* start) {
-        auto s = StoreSupport::getUTCdatefromstring(Value(start));
+        auto s = Common::getUTCdatefromstring(Value(start));
         for (auto& r : rows) {
             if (r->get(BindedServiceOrders::estimatedstarttime) == s) return r;
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/core/base/Common.h"
 #include "app/core/store/StoreSupport.h"
 #include "app/core/store/TasksCoreDataHelper.h"
 #include "tests/app/store/OrderCacheTestSupport.h"
@@ -43,8 +44,8 @@ TEST_F(TaskCacheTest, MergeTwiceKeepsOneRowPerTask) {
     TasksCoreDataHelper::saveTasks(tasks, "C1", "S1", "1");
     EXPECT_EQ(fileRows(), "10 E1,11 E1,12 E1");
 
-    auto start = StoreSupport::getUTCdatefromstring(Value("2025-06-16T09:00:00"));
-    auto end = StoreSupport::getUTCdatefromstring(Value("2025-06-16T11:00:00"));
+    auto start = Common::getUTCdatefromstring(Value("2025-06-16T09:00:00"));
+    auto end = Common::getUTCdatefromstring(Value("2025-06-16T11:00:00"));
     auto rows = TasksCoreDataHelper::retrieveTaskswithServiceorder("S1", "1", start, end, "C1", "11");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front()->get(Tasks::otherinfo)["TaskStatus"], Value("Started"));
@@ -69,8 +70,8 @@ TEST_F(TaskCacheTest, CountRetrieveAndDeleteByTechnician) {
     EXPECT_EQ(TasksCoreDataHelper::retrieveTaskswithServiceorderSegment("S1", "1", "C1", "").size(), 2u);
     EXPECT_EQ(TasksCoreDataHelper::retrieveTaskswithServiceorderSegment("S1", "1", "C1", "11").size(), 1u);
 
-    auto s = StoreSupport::getUTCdatefromstring(Value(start));
-    auto e = StoreSupport::getUTCdatefromstring(Value(end));
+    auto s = Common::getUTCdatefromstring(Value(start));
+    auto e = Common::getUTCdatefromstring(Value(end));
     // Looked-up times are compared to the whole second.
     EXPECT_EQ(TasksCoreDataHelper::retrieveTaskswithServiceorder("S1", "1", s->addingTimeInterval(0.4), e, "C1", "").size(),
               2u);
