@@ -1,6 +1,7 @@
 #include "QuilletFramework/FormManager.h"
 
 #include "QuilletFramework/FormRepositoryConfiguration.h"
+#include "QuilletFramework/QuilletDelegateForZembla.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Shared.h"
 
@@ -31,6 +32,15 @@ private:
 };
 
 }  // namespace
+
+void FormManager::Service::rootViewController(const FormRepositoryConfiguration&, RootCompletion completion) {
+    platform::DispatchQueue::main()->async(
+        [completion = std::move(completion)] { completion(nullptr, nullptr, std::string(kServiceDownStatus)); });
+}
+
+void FormManager::Service::deleteMediaFilesBefore(int) {}
+
+void FormManager::Service::deleteAllData() {}
 
 FormManager::FormManager() : service_(std::make_shared<EmptyService>()) {}
 
@@ -69,6 +79,24 @@ void FormManager::syncDataForOfflineModeWithCompletion(ResultCompletion completi
 void FormManager::downloadOfflineModeDataWithCompletion(DownloadCompletion completion) {
     if (!completion || config().serviceOrderDetailsList().empty()) return;
     service_->downloadOfflineData(config(), std::move(completion));
+}
+
+void FormManager::getRootViewControllerWithCompletion(RootCompletion completion) {
+    if (!completion) return;
+    service_->rootViewController(config(), std::move(completion));
+}
+
+void FormManager::setQuilletDelegateForZembla(std::shared_ptr<QuilletDelegateForZembla> delegate) {
+    delegate_ = std::move(delegate);
+}
+
+std::shared_ptr<QuilletDelegateForZembla> FormManager::quilletDelegateForZembla() const { return delegate_; }
+
+void FormManager::deleteAllMediaFilesBeforeNDays(int days) { service_->deleteMediaFilesBefore(days); }
+
+void FormManager::deleteAllQuilletDataWithCompletion(ResultCompletion completion) {
+    service_->deleteAllData();
+    if (completion) completion(true);
 }
 
 }  // namespace quillet

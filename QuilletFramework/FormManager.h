@@ -6,9 +6,15 @@
 #include <optional>
 #include <string>
 
+namespace platform::ui {
+class NavigationController;
+class ViewController;
+}
+
 namespace quillet {
 
 class FormRepositoryConfiguration;
+class QuilletDelegateForZembla;
 
 // The forms framework's entry points for its host app: the configuration hand-over and the
 // submission and offline synchronisation of forms. The framework's own store and service sit
@@ -19,6 +25,13 @@ public:
     using ResultCompletion = std::function<void(bool)>;
     // Outcome, number of items fetched and an optional message.
     using DownloadCompletion = std::function<void(bool, std::int64_t, std::optional<std::string>)>;
+    // The framework's navigation controller and first screen, or neither and a status text.
+    using RootCompletion = std::function<void(std::shared_ptr<platform::ui::NavigationController>,
+                                              std::shared_ptr<platform::ui::ViewController>,
+                                              std::optional<std::string>)>;
+
+    // The status of a call the forms service could not serve.
+    static constexpr const char* kServiceDownStatus = "Quillet services are not available, please try again later.";
 
     // What does the work. Completions may be called on any thread, once.
     class Service {
@@ -32,6 +45,13 @@ public:
         virtual void syncOfflineData(const FormRepositoryConfiguration& config, ResultCompletion completion) = 0;
         // Only called with at least one check-list entry configured.
         virtual void downloadOfflineData(const FormRepositoryConfiguration& config, DownloadCompletion completion) = 0;
+        // The framework's screens do not exist yet: by default no screen and the service-down
+        // status, on the main queue.
+        virtual void rootViewController(const FormRepositoryConfiguration& config, RootCompletion completion);
+        // Media, signature and report files of transactions submitted more than `days` ago.
+        virtual void deleteMediaFilesBefore(int days);
+        // All records and stored user settings.
+        virtual void deleteAllData();
     };
 
     static std::shared_ptr<FormManager> shared();
@@ -50,6 +70,16 @@ public:
     // Does nothing, and never calls back, when the configuration holds no check-list entry.
     void downloadOfflineModeDataWithCompletion(DownloadCompletion completion);
 
+    // Loads the framework's settings and texts for the configuration last handed over and
+    // answers its first screen; the completion is called once.
+    void getRootViewControllerWithCompletion(RootCompletion completion);
+    // Told when the framework's screens toggle the menu or report analytics; kept until replaced.
+    void setQuilletDelegateForZembla(std::shared_ptr<QuilletDelegateForZembla> delegate);
+    std::shared_ptr<QuilletDelegateForZembla> quilletDelegateForZembla() const;
+    void deleteAllMediaFilesBeforeNDays(int days);
+    // Always answers YES once everything is gone.
+    void deleteAllQuilletDataWithCompletion(ResultCompletion completion);
+
     // Null puts the default back.
     void setService(std::shared_ptr<Service> service);
 
@@ -59,6 +89,7 @@ private:
 
     std::shared_ptr<FormRepositoryConfiguration> config_;
     std::shared_ptr<Service> service_;
+    std::shared_ptr<QuilletDelegateForZembla> delegate_;
     bool keyboardHandling_ = false;
 };
 

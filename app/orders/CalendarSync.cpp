@@ -20,4 +20,9 @@ void CalendarSync::removeCalendarEventsOfAssignedOrders(const std::vector<std::s
     if (completion) completion(false);
 }
 
+// No device calendar here, so no access and nothing to delete.
+void CalendarSync::removeCalendarWithCompletionHandler(std::function<void()> completion) {
+    if (completion) completion();
+}
+
 }  // namespace corvanta

@@ -28,6 +28,9 @@ public:
     // Removes the events of the non-empty identifiers.
     virtual void removeCalendarEventsOfAssignedOrders(const std::vector<std::string>& eventIds,
                                                       RemoveCompletion completion);
+    // Deletes the app's calendar from the device calendar when access is granted; the
+    // completion is called in every case.
+    virtual void removeCalendarWithCompletionHandler(std::function<void()> completion);
 
 protected:
     CalendarSync() = default;

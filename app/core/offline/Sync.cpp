@@ -187,20 +187,20 @@ Value::List checkListEntries(const Value::List& orders, const std::string& langu
         }
         entries.push_back(Value::dictionary({
             {"activityId", Value("")},
-            {"checkListId", Value(Sync::defaultToZeroValue(order["CheckList"]))},
-            {"jobCode", Value(Sync::defaultToAllValue(order["JobCode"]))},
+            {"checkListId", Value(Common::defaultToZeroValue(order["CheckList"]))},
+            {"jobCode", Value(Common::defaultToAllValue(order["JobCode"]))},
             {"company", order["Company"]},
             // The forms service's own spelling of the key.
             {"languauge", Value(language)},
-            {"manufacturer", Value(Sync::defaultToAllValue(order["ManufacturerCode"]))},
+            {"manufacturer", Value(Common::defaultToAllValue(order["ManufacturerCode"]))},
             {"moduleId", Value("1")},
             {"productCategory", Value("All")},
-            {"segmentType", Value(Sync::defaultToAllValue(order["SegmentType"]))},
+            {"segmentType", Value(Common::defaultToAllValue(order["SegmentType"]))},
             {"serviceCenter", order["ServiceCenter"]},
-            {"serviceType", Value(Sync::defaultToAllValue(order["ServiceType"]))},
+            {"serviceType", Value(Common::defaultToAllValue(order["ServiceType"]))},
             {"tenantCode", Value(tenantCode)},
-            {"businessPartnerId", Value(Sync::defaultToAllValue(order["CustomerCode"]))},
-            {"modelCode", Value(Sync::defaultToAllValue(order["ModelNo"]))},
+            {"businessPartnerId", Value(Common::defaultToAllValue(order["CustomerCode"]))},
+            {"modelCode", Value(Common::defaultToAllValue(order["ModelNo"]))},
             {"serviceOrder", order["ServiceOrderNo"]},
             {"serviceSegment", order["ServiceOrderSegmentNo"]},
             {"unitNo", order["UnitNo"]},
@@ -250,13 +250,13 @@ Value unitDetailsOf(const Value::List& orders, const std::string& language, cons
         {"defaultServiceCenterCode", first["ServiceCenter"]},
         {"serialNumber", first["SerialNo"]},
         {"languageCode", Value(language)},
-        {"checkListId", Value(Sync::defaultToZeroValue(first["CheckList"]))},
-        {"jobCode", Value(Sync::defaultToAllValue(first["JobCode"]))},
-        {"segmentType", Value(Sync::defaultToAllValue(first["SegmentType"]))},
-        {"serviceType", Value(Sync::defaultToAllValue(first["ServiceType"]))},
-        {"manufacturer", Value(Sync::defaultToAllValue(first["ManufacturerCode"]))},
-        {"businessPartnerId", Value(Sync::defaultToAllValue(first["CustomerCode"]))},
-        {"modelCode", Value(Sync::defaultToAllValue(first["ModelNo"]))},
+        {"checkListId", Value(Common::defaultToZeroValue(first["CheckList"]))},
+        {"jobCode", Value(Common::defaultToAllValue(first["JobCode"]))},
+        {"segmentType", Value(Common::defaultToAllValue(first["SegmentType"]))},
+        {"serviceType", Value(Common::defaultToAllValue(first["ServiceType"]))},
+        {"manufacturer", Value(Common::defaultToAllValue(first["ManufacturerCode"]))},
+        {"businessPartnerId", Value(Common::defaultToAllValue(first["CustomerCode"]))},
+        {"modelCode", Value(Common::defaultToAllValue(first["ModelNo"]))},
         {"productCategory", Value("All")},
         {"employeeTimeZoneOffset", Value(emp.text("TimeZoneOffset"))},
     });
@@ -265,6 +265,8 @@ Value unitDetailsOf(const Value::List& orders, const std::string& language, cons
 // Hands the framework the technician, his orders and units and the app's display settings.
 void fillFormsConfiguration(const Value::List& orders, const SettingsBO& settings, const Employee& emp) {
     const std::string tenantCode = settings.text("QuilletTenantCode");
+    // The synchronisation run keeps its own culture table ("5" is Japanese here), which the
+    // date-locale table already is; the forms screens use the bridge's table.
     const std::string language = Common::cultureLocaleIdentifier(emp.text("CultureID"));
     auto config = FormRepositoryConfiguration::shared();
     config->setUserId(emp.text("EmployeeID"));
@@ -272,9 +274,7 @@ void fillFormsConfiguration(const Value::List& orders, const SettingsBO& setting
     config->setUserName(emp.text("EmployeeName"));
     config->setBaseURL(settings.text("QuilletAPIURL"));
     config->setUnitDetails(unitDetailsOf(orders, language, emp));
-    config->setAuthenticateUserParameters(Value::dictionary({{"ClientId", Value(settings.text("QuilletClientId"))},
-                                                             {"ClientSecretKey", Value(settings.text("QuilletClientSecretKey"))},
-                                                             {"TenantCode", Value(tenantCode)}}));
+    config->setAuthenticateUserParameters(Common::formsAuthenticationParameters());
     config->setServiceOrderDetailsList(Value(checkListEntries(orders, language, tenantCode)));
     config->setServiceOrderUnitNumberList(Value(orderUnitEntries(orders)));
     config->setAppGroupIdentifier(kAppGroupIdentifier);
@@ -444,16 +444,6 @@ void Sync::afterDownload(const std::string& orderSegments, bool stored) {
 }
 
 // --- The forms step ---
-
-std::string Sync::defaultToAllValue(const Value& value) {
-    std::string text = value.stringValue();
-    return text.empty() ? "All" : text;
-}
-
-std::string Sync::defaultToZeroValue(const Value& value) {
-    std::string text = value.stringValue();
-    return text.empty() ? "0" : text;
-}
 
 void Sync::getAssignedServiceOrders(const std::optional<std::string>& orderSegments) {
     ordersArray.clear();

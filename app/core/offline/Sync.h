@@ -106,9 +106,6 @@ public:
     void getAssignedServiceOrders(const std::optional<std::string>& orderSegments);
     void syncOfflineFormData(Completion completion);
     void getOfflineFormData(Completion completion);
-    // An absent or empty value becomes "All" / "0".
-    static std::string defaultToAllValue(const platform::Value& value);
-    static std::string defaultToZeroValue(const platform::Value& value);
 
     // --- Steps the phases use ---
     // Sends every offline-generated sign-off report of the company in one request; returns
