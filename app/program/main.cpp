@@ -10,6 +10,7 @@
 #include "Brindle/BrindleManager.h"
 #include "Brindle/LogManager/BrindleLogManager.h"
 #include "app/core/support/Version.h"
+#include "app/shell/AppScenes.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Paths.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     platform::RunLoop::main().adoptCurrentThread();
     // App time moves with the console's "advance", so what a person sees stays put between commands.
     platform::Clock::setManual(platform::Clock::now());
+
+    corvanta::AppScenes::registerAll();
 
     // Until the app shell builds its screens the window shows an empty screen.
     auto window = platform::ui::Window::create();

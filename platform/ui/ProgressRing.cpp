@@ -1,6 +1,7 @@
 #include "platform/ui/ProgressRing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/RunLoop.h"
@@ -33,10 +34,17 @@ void ProgressRing::resetProgress() {
     state_ = State::None;
 }
 
+std::string ProgressRing::centerText() const {
+    if (centerTextMaker_) return centerTextMaker_(value_, max_);
+    const double fraction = max_ > 0 ? value_ / max_ : 0;
+    return std::to_string(static_cast<long long>(std::lround(fraction * 100))) + "%";
+}
+
 void ProgressRing::describeProperties(std::vector<std::string>& out) const {
     static const char* states[] = {"none", "running", "indeterminate", "completed"};
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "progress=%g/%g state=%s", value_, max_, states[static_cast<int>(state_)]);
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "progress=%g/%g state=%s text=\"%s\"", value_, max_,
+                  states[static_cast<int>(state_)], centerText().c_str());
     out.push_back(buf);
     View::describeProperties(out);
 }

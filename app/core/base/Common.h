@@ -18,8 +18,12 @@
 namespace platform {
 struct Notification;
 }
+namespace quillet {
+class FormRepositoryConfiguration;
+}
 namespace platform::ui {
 class AlertController;
+class NavigationController;
 class DatePicker;
 class AttributedString;
 class Button;
@@ -375,6 +379,9 @@ public:
     static std::string removeAllSpacesWithSingleSpace(const std::string& text);
     // Lines of 64 characters joined by CR LF; "" for no data.
     static std::string base64StringFromData(const std::optional<platform::Value::Bytes>& data);
+    // The text as a URL, percent-encoding what a URL may not hold when it does not read as one;
+    // nothing for an empty text.
+    static std::optional<std::string> URLEncodedValue(const std::string& text);
     // "%0.2f" of the text's number ("" counts as 0).
     static std::string roundedDecimalValue(const std::string& text);
     // Keystroke checks: the text the field would hold; an empty text always passes.
@@ -400,7 +407,8 @@ public:
     // records without a readable date last.
     static void sortArrayByDate(platform::Value::List& records, const std::string& key);
     static platform::Value::List getSortedList(const platform::Value::List& records, const std::string& key);
-    // One record from the parser's one-key records; the later of a repeated key wins.
+    // One record from the parser's one-key records; the later of a repeated key wins. A lone
+    // record counts as a list of one.
     static platform::Value createdictionarywithdata(const platform::Value& records);
     // One-key records in key order; nested groups flattened the same way; an empty list
     // (and a trace) for a value that is neither text nor nested record.
@@ -445,12 +453,48 @@ public:
     // AES-128-ECB with PKCS#7 as Base64; nothing when it fails (a wrong key, bad input).
     static std::optional<std::string> encryptForKey(std::string_view key, std::string_view text);
     static std::optional<std::string> decryptForKey(std::string_view key, std::string_view base64);
+    // Hands the company's map key ("APIKeyiOS") to the map services once settings are held.
+    static void initGoogleMapAPI();
 
     // Analytics
     // "screen_view" and "<screen>View".
     static void logScreenViewEvent(const std::string& screenName, const std::string& className);
     static void logCustomEvent(const std::string& eventName, const std::string& screenName,
                                const std::string& className);
+
+    // Forms bridge
+    // An absent or empty value becomes "All", "0" or "" in turn; any other text is kept.
+    static std::string defaultToAllValue(const platform::Value& value);
+    static std::string defaultToZeroValue(const platform::Value& value);
+    static std::string defaultToEmptyValue(const platform::Value& value);
+    // The forms language of a "CultureID": "1" en-US, "2" fr-CA, "3" de-DE, "4" ja-JP,
+    // "5" es-MX, any other en-US.
+    static std::string formsLanguageCode(const std::string& cultureId);
+    // "ClientId", "ClientSecretKey", "TenantCode" from the signed-in company's settings.
+    static platform::Value formsAuthenticationParameters();
+    // Configures the forms framework for an order record or a forms push, as soon as the online
+    // test has answered; with `loadLib` also presents its first screen on this screen's stack.
+    // The completion hears YES once the configuration is handed over.
+    void loadFormLibrary(const platform::Value& orderContext, bool loadLib, bool isFromPush,
+                         const platform::Value& pushData,
+                         const std::shared_ptr<platform::ui::NavigationController>& navigationController,
+                         std::function<void(bool)> completion);
+    void loadQuilletFrameworkRootViewControllerWithNavigation(
+        const std::shared_ptr<platform::ui::NavigationController>& navigationController,
+        const std::shared_ptr<quillet::FormRepositoryConfiguration>& formRepositoryConfig);
+    // At sign-in: authenticates with the forms service and, with `authenticateAndSync`,
+    // refreshes its texts; no screen is shown. The navigation controller is not used.
+    void createInstanceOfTessaly(bool authenticateAndSync,
+                                 const std::shared_ptr<platform::ui::NavigationController>& navigationController);
+    // What the forms framework asks of the screen that opened it.
+    void showHideSideMenuWithShow(bool show);
+    void enableOrDisableMenuGestureWithEnable(bool enable);
+    void logCustomEventWithEventName(const std::string& eventName, const std::string& screenName,
+                                     const std::string& screenClass);
+    void setFirebaseScreenNameWithScreenName(const std::string& screenName, const std::string& screenClass);
+
+private:
+    void becomeFormsDelegate();
 };
 
 }  // namespace corvanta

@@ -38,6 +38,47 @@ bool isNestedKey(std::string_view key) {
     return key == "WorksiteAddress" || key == "EquipmentAddress" || key == "travelinfo";
 }
 
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the text reads as a URL: only the characters a URL may hold, escapes complete and
+// at most one fragment mark.
+bool readsAsUrl(std::string_view text) {
+    static constexpr std::string_view kAllowed = "-._~:/?#[]@!$&'()*+,;=";
+    bool fragment = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size()) return false;
+            if (!isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2])) return false;
+            i += 2;
+        } else if (c == '#') {
+            if (fragment) return false;
+            fragment = true;
+        } else if (!std::isalnum(static_cast<unsigned char>(c)) && kAllowed.find(c) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Escapes every byte outside the characters a URL fragment may hold.
+std::string percentEncodedForFragment(std::string_view text) {
+    static constexpr std::string_view kAllowed = "!$&'()*+,-./:;=?@_~";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x80 && std::isalnum(byte)) || kAllowed.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
 std::optional<platform::Date> readServerDate(const Value& value) {
     if (!value.isString()) return std::nullopt;
     for (const char* pattern : {"yyyy-MM-dd'T'HH:mm:ss.SSS", "yyyy-MM-dd'T'HH:mm:ss"}) {
@@ -96,6 +137,14 @@ std::string Common::removeAllSpacesWithSingleSpace(const std::string& text) {
     while (begin < end && blank(single[begin])) ++begin;
     while (end > begin && blank(single[end - 1])) --end;
     return single.substr(begin, end - begin);
+}
+
+std::optional<std::string> Common::URLEncodedValue(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (readsAsUrl(text)) return text;
+    std::string encoded = percentEncodedForFragment(text);
+    if (readsAsUrl(encoded)) return encoded;
+    return std::nullopt;
 }
 
 std::string Common::base64StringFromData(const std::optional<Value::Bytes>& data) {
@@ -233,6 +282,7 @@ Value::List Common::getSortedList(const Value::List& records, const std::string&
 
 Value Common::createdictionarywithdata(const Value& records) {
     Value merged = Value(Value::Dictionary{});
+    if (records.isDictionary()) return createdictionarywithdata(Value(Value::List{records}));
     const auto* list = records.listPtr();
     if (!list) return merged;
     for (const auto& record : *list) {

@@ -9,6 +9,7 @@
 #include "app/core/support/Version.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/Bundle.h"
+#include "platform/Text.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/AttributedString.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/TextMeasurer.h"
-#include "platform/ui/Utf16.h"
 #include "platform/ui/Window.h"
 
 namespace corvanta {
@@ -153,11 +153,22 @@ double Common::filterViewWidth() {
 
 void Common::updateProgressBarProperties(const std::shared_ptr<ui::ProgressRing>& progressView, int n) {
     if (!progressView) return;
+    progressView->setTrackColor(ui::Color::rgb255(210, 211, 212));
+    progressView->setProgressColor(ui::Color::rgb255(109, 147, 70));
+    progressView->setLineWidth(2);
+    progressView->setStartAngle(-90);
     progressView->setMaxValue(1);
     progressView->setValue(n / 100.0);
     progressView->setBackgroundColor(ui::Color::clear());
     progressView->setTag(kProgressTag);
-    progressView->setAccessibilityLabel(std::to_string(n) + "%");
+    progressView->setCenterTextSpacing(5);
+    progressView->setCenterTextBackgroundColor(ui::Color::clear());
+    progressView->setCenterTextFont(ui::Font::named("HelveticaNeueLTCom-Roman", s(10)));
+    progressView->setCenterTextColor(ui::Color::black());
+    // The ring shows the percentage it was given, whatever value it is asked about.
+    const std::string percent = std::to_string(n) + "%";
+    progressView->setCenterTextMaker([percent](double, double) { return percent; });
+    progressView->setAccessibilityLabel(percent);
 }
 
 void Common::disableTableViewAutomaticDimension(const std::shared_ptr<ui::TableView>& tableView) {
@@ -219,23 +230,12 @@ double Common::calculatemaxheightforbuttonss(const std::vector<std::shared_ptr<u
 
 void Common::setFontColorForText(const std::string& text, const ui::Font& font, const ui::Color& color,
                                  ui::AttributedString& mainString) {
-    if (text.empty()) return;
-    // Folded unit by unit so the match's place is counted in UTF-16, as ranges are.
-    const auto fold = [](std::u16string units) {
-        for (auto& u : units) {
-            if (u >= u'A' && u <= u'Z') u = static_cast<char16_t>(u - u'A' + u'a');
-        }
-        return units;
-    };
-    const std::u16string haystack = fold(ui::utf16::encode(mainString.string()));
-    const std::u16string needle = fold(ui::utf16::encode(text));
-    const auto location = haystack.find(needle);
-    if (location == std::u16string::npos) return;
+    const auto found = platform::text::findIgnoringCase(mainString.string(), text);
+    if (!found) return;
     ui::TextAttributes attributes;
     attributes.font = font;
     attributes.foregroundColor = color;
-    const std::size_t length = needle.size();
-    mainString.addAttributes(attributes, ui::TextRange{location, length});
+    mainString.addAttributes(attributes, ui::TextRange{found->location, found->length});
 }
 
 ui::AttributedString Common::labelAndValueAttributedText(const std::string& label, const std::string& value,

@@ -9,6 +9,7 @@
 #include "app/core/store/StoreSupport.h"
 #include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
+#include "app/travel/GoogleMapAPIHelper.h"
 #include "platform/DebugLog.h"
 #include "platform/Paths.h"
 #include "platform/SafePath.h"
@@ -206,6 +207,14 @@ std::optional<std::string> Common::decryptForKey(std::string_view key, std::stri
     auto plain = AesCrypt::AES128DecryptedDataWithKey(*cipher, key);
     if (!plain || !isValidUtf8(*plain)) return std::nullopt;
     return trimWhitespaceAndNewlines(std::string(plain->begin(), plain->end()));
+}
+
+void Common::initGoogleMapAPI() {
+    const auto& settings = AppDelegate::shared()->settings;
+    if (!settings || settings->dict().empty()) return;
+    const auto it = settings->dict().find("APIKeyiOS");
+    GoogleMapAPIHelper::initGoogleMapAPIService(it == settings->dict().end() ? std::string()
+                                                                            : StoreSupport::textOrEmpty(it->second));
 }
 
 }  // namespace corvanta

@@ -112,7 +112,7 @@ void ServiceCalls::checkTaskSegment(Delegate delegate, const std::string& method
     const auto lunchCode = settingCode("LunchSegmentID");
     const auto generalCode = settingCode("GeneralSegmentID");
 
-    if (!WorkflowSupport::allowStartStopFromOtherServiceCenter(startedServiceCenter.value_or("")) &&
+    if (!Common::allowStartStopFromOtherServiceCenter(startedServiceCenter.value_or("")) &&
         !same(segmentId, lunchCode)) {
         removeloader();
         const auto L = [](const char* key) { return LocalizeManager::localizedStringForKey(key); };

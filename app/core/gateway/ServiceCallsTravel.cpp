@@ -203,9 +203,9 @@ void ServiceCalls::startTravel(Delegate delegate, const Value& serviceOrder, con
     Steps<StartTravel> steps;
     steps.success = [self, company, serviceCenter, onOrder](StartTravel&) {
         const Value record(app()->segment->dict());
-        const Value task = WorkflowSupport::createdictionarywithdata(record["Task"]);
+        const Value task = Common::createdictionarywithdata(record["Task"]);
         if (onOrder) {
-            Value line = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
+            Value line = Common::createdictionarywithdata(record["ServiceOrder"]);
             if (onlyMilesOnOrder()) bookOnTravelOrder(line, task["travelinfo"]);
             writeTravelMarks(line, company, serviceCenter);
         }
@@ -281,7 +281,7 @@ void ServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const std::str
     const std::string serviceCenter = row ? row->get(Timelog::startedservicecenter).value_or("") : "";
     WorkflowSupport::updateEndTimeForTask(Common::getCurrentUTCDateTimeString());
     const std::string endTime = WorkflowSupport::timeForTaskActivityStart();
-    const Value line = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
+    const Value line = Common::createdictionarywithdata(record["ServiceOrder"]);
 
     auto request = EndTravel::create();
     request->empobj = contract(Value(app()->emp->dict()));
@@ -309,9 +309,9 @@ void ServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const std::str
     Steps<EndTravel> steps;
     steps.success = [self, record, company, serviceCenter, method](EndTravel&) {
         auto state = app();
-        const Value task = WorkflowSupport::createdictionarywithdata(record["Task"]);
+        const Value task = Common::createdictionarywithdata(record["Task"]);
         if (state->isTravelAtSegmentLevel()) {
-            Value line = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
+            Value line = Common::createdictionarywithdata(record["ServiceOrder"]);
             line.set("Action", Value(endedTravelAction(line)));
             line.set("IsSegmentStarted", Value("false"));
             line.set("IsTravelStarted", Value("false"));

@@ -74,7 +74,7 @@ void ServiceCalls::updateTechnicianTravelETA(float duration, float etaMiles, flo
     const std::string company = XMLOBJ_Common::getStringfromArrayOfDictionary(travelSegment, "ServiceOrder", "Company").stringValue();
     const std::string serviceCenter =
         XMLOBJ_Common::getStringfromArrayOfDictionary(travelSegment, "ServiceOrder", "TaskStartedServiceCenter").stringValue();
-    const Value task = WorkflowSupport::createdictionarywithdata(travelSegment["Task"]);
+    const Value task = Common::createdictionarywithdata(travelSegment["Task"]);
     std::string so = task["SONumber"].stringValue(), sos = task["SOSNumber"].stringValue();
     std::string estStart = task["EstimatedStartTime"].stringValue(), estEnd = task["EstimatedEndTime"].stringValue();
     // Only the miles booked on the order: the travel order's own numbers and times.
@@ -137,7 +137,7 @@ void ServiceCalls::updateTechnicianTravelLocation(std::function<void()> completi
     Common::logText("SERVICE CALL UPDATE TECH TRAVEL LOCATION");
     auto row = runningTravel();
     if (!row) return;
-    const Value task = WorkflowSupport::createdictionarywithdata(row->get(Timelog::otherInfo)["Task"]);
+    const Value task = Common::createdictionarywithdata(row->get(Timelog::otherInfo)["Task"]);
     const std::string flag = platform::UserDefaults::standard()->string(kIsNearToEqOrWorksite).value_or("");
     platform::debugLog("1. kIsNearToEqOrWorksite " + flag);
 

@@ -154,10 +154,10 @@ void ServiceCalls::startTask(Delegate delegate, const Value& task, const Value& 
         const Value estEnd = date(held("ServiceOrder", "EstimatedEndTime"));
         if (segmentId != "-2") {
             if (segmentId != "-1") {
-                TasksCoreDataHelper::saveTasks({WorkflowSupport::createdictionarywithdata(segmentRecord()["Task"])},
+                TasksCoreDataHelper::saveTasks({Common::createdictionarywithdata(segmentRecord()["Task"])},
                                                emp("ClockInCompany"), serviceOrder, segmentNo);
             }
-            Value order = WorkflowSupport::createdictionarywithdata(segmentRecord()["ServiceOrder"]);
+            Value order = Common::createdictionarywithdata(segmentRecord()["ServiceOrder"]);
             order.set("Action", Value("Started"));
             order.set("IsSegmentStarted", Value("false"));
             self->updateBindedServiceOrdersEntity({order}, serviceOrder, segmentNo, emp("ClockInCompany"),
@@ -321,7 +321,7 @@ void ServiceCalls::endSegment(Delegate delegate, const std::string& method, cons
                   .alert = gateway::AlertKind::New,
                   .line = 560},
                  Steps<EndSegment>{[self, company, serviceCenter, taskStart, method](EndSegment&) {
-                     Value order = WorkflowSupport::createdictionarywithdata(segmentRecord()["ServiceOrder"]);
+                     Value order = Common::createdictionarywithdata(segmentRecord()["ServiceOrder"]);
                      order.set("Action", Value(endedAction(order)));
                      order.set("IsSegmentStarted", Value("false"));
                      const std::string endedSo = text(order["ServiceOrderNo"]);
@@ -455,7 +455,7 @@ void ServiceCalls::endTask(Delegate delegate, const std::string& method, const V
                      const Value record = segmentRecord();
                      std::string journalSo = "LunchOrder", journalSos = "100";
                      if (segmentId != "-2") {
-                         Value task = WorkflowSupport::createdictionarywithdata(record["Task"]);
+                         Value task = Common::createdictionarywithdata(record["Task"]);
                          task.set("IsStarted", Value("false"));
                          auto rows = TasksCoreDataHelper::retrieveTaskswithServiceorder(
                              text(task["SONumber"]), text(task["SOSNumber"]),
@@ -482,7 +482,7 @@ void ServiceCalls::endTask(Delegate delegate, const std::string& method, const V
                          }
                      }
                      if (segmentId != "-2") {
-                         Value order = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
+                         Value order = Common::createdictionarywithdata(record["ServiceOrder"]);
                          order.set("Action", Value(endedAction(order)));
                          order.set("IsSegmentStarted", Value("false"));
                          journalSo = text(order["ServiceOrderNo"]);

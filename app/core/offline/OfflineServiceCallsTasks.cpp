@@ -245,7 +245,7 @@ void OfflineServiceCalls::endSegmentNow(Value serviceOrder, const std::string& m
         entry.set("otherInfo", createServiceOrderAndTaskWithBoth(true, serviceOrder, closing));
         CoreDataHelper::saveTimelogwithdict(entry, "EndSegment");
         if (isothersegmentstarted) endListedOrders({"Started"}, "Stopped", {{"IsSegmentStarted", "false"}});
-        Value task = WorkflowSupport::createdictionarywithdata(heldPart("Task"));
+        Value task = Common::createdictionarywithdata(heldPart("Task"));
         task.set("TimeSpent", Value(timeSpent));
         task.set("TaskEnd", Value(endText));
         app()->segment->dict()["Task"] = StoreSupport::createonelevelarraywithdict(task);

@@ -156,8 +156,8 @@ void OfflineServiceCalls::endTravel(const std::shared_ptr<Timelog>& row, const s
         Value record = row->get(Timelog::otherInfo);
         if (!record.isDictionary()) record = Value(Value::Dictionary{});
         WorkflowSupport::updateEndTimeForTask(Common::getCurrentUTCDateTimeString());
-        Value order = WorkflowSupport::createdictionarywithdata(record["ServiceOrder"]);
-        Value task = WorkflowSupport::createdictionarywithdata(record["Task"]);
+        Value order = Common::createdictionarywithdata(record["ServiceOrder"]);
+        Value task = Common::createdictionarywithdata(record["Task"]);
 
         if (travelIsOnOrder()) {
             Value travelled = order;

@@ -143,7 +143,7 @@ Value OfflineServiceCalls::retrieveserviceorderwithtimelog(const Timelog& row) {
 }
 
 Value OfflineServiceCalls::retrievetravelserviceorderwithtimelog(const Timelog& row) {
-    Value task = WorkflowSupport::createdictionarywithdata(row.get(Timelog::otherInfo)["Task"]);
+    Value task = Common::createdictionarywithdata(row.get(Timelog::otherInfo)["Task"]);
     const Value& info = task["travelinfo"];
     Value serviceOrder = getserviceorderwithdata(Value::dictionary(
         {{"serviceOrderNo", info["TravelSONumber"]},
@@ -236,7 +236,7 @@ void OfflineServiceCalls::getStartedSegmentTask(Delegate delegate, const std::st
                     state->isTravelStarted = true;
                     if (state->isTravelInMiles && state->isHrsMon && state->isMilesSO) {
                         Value travel = retrievetravelserviceorderwithtimelog(*row);
-                        state->temparray = WorkflowSupport::createdictionarywithdata(travel["ServiceOrder"]);
+                        state->temparray = Common::createdictionarywithdata(travel["ServiceOrder"]);
                         travelOrderSet = true;
                     }
                     record = asDictionary(row->get(Timelog::otherInfo));
@@ -266,7 +266,7 @@ void OfflineServiceCalls::getStartedSegmentTask(Delegate delegate, const std::st
         } else if (method == "StartTravel") {
             callBack(delegate1, [&](auto& d) { d.segmentstarttravelcall(answer); });
         } else if (method == "segmentcheckformeal") {
-            if (!travelOrderSet) state->temparray = WorkflowSupport::createdictionarywithdata(heldPart("ServiceOrder"));
+            if (!travelOrderSet) state->temparray = Common::createdictionarywithdata(heldPart("ServiceOrder"));
             callBack(delegate1, [](auto& d) { d.offlinesegmentsuccess(); });
         }
     });
@@ -281,7 +281,7 @@ void OfflineServiceCalls::checkTaskSegment(Delegate delegate, const std::string&
         std::string segmentId = Common::stringtrim(text(heldTaskValue("SegmentID")));
         std::string lunch = Common::stringtrim(state->settings->text("LunchSegmentID"));
         std::string general = Common::stringtrim(state->settings->text("GeneralSegmentID"));
-        if (!WorkflowSupport::allowStartStopFromOtherServiceCenter(centre) && segmentId != lunch) {
+        if (!Common::allowStartStopFromOtherServiceCenter(centre) && segmentId != lunch) {
             removeloader();
             Common::showAlert(LocalizeManager::localizedStringForKey("Information"),
                               LocalizeManager::localizedStringForKey("StartStopTaskMessage"),
@@ -300,7 +300,7 @@ void OfflineServiceCalls::checkTaskSegment(Delegate delegate, const std::string&
             return;
         }
         Value task = heldPart("Task");
-        Value order = WorkflowSupport::createdictionarywithdata(heldPart("ServiceOrder"));
+        Value order = Common::createdictionarywithdata(heldPart("ServiceOrder"));
         // "-1" is the general task of a started segment whatever the setting says, and only
         // the segment end finds its row when the start time is not held.
         if (!task.isList() || task.empty() || segmentId == general || segmentId == "-1") {
@@ -311,7 +311,7 @@ void OfflineServiceCalls::checkTaskSegment(Delegate delegate, const std::string&
             endTravel(delegate1, method);
         } else {
             isothertaskstarted = true;
-            endTask(delegate1, Value::List{WorkflowSupport::createdictionarywithdata(task)}, order, method);
+            endTask(delegate1, Value::List{Common::createdictionarywithdata(task)}, order, method);
         }
     });
 }
@@ -390,7 +390,7 @@ void OfflineServiceCalls::getlastactivatedtask(Delegate delegate, const std::str
             }
             Value otherInfo = row.get(Timelog::otherInfo);
             Value travel;
-            if (!otherInfo.empty()) travel = WorkflowSupport::createdictionarywithdata(otherInfo["Task"])["travelinfo"];
+            if (!otherInfo.empty()) travel = Common::createdictionarywithdata(otherInfo["Task"])["travelinfo"];
             answer.set("travelinfo", travel.isDictionary() && !travel.empty() ? travel : Value(Value::Dictionary{}));
         }
         if (method == "EndMeal") callBack(delegate1, [&](auto& d) { d.lastactivatedsuccess(answer); });

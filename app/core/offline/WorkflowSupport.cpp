@@ -54,39 +54,6 @@ bool WorkflowSupport::isAssignedOrderUsingDateString(const Value& start, const V
     return isAssignedOrderUsingDate(Common::getUTCdatefromstring(start), Common::getUTCdatefromstring(end));
 }
 
-Value WorkflowSupport::createdictionarywithdata(const Value& list) {
-    Value out = Value(Value::Dictionary{});
-    if (list.isDictionary()) return list;
-    auto* items = list.listPtr();
-    if (!items) return out;
-    for (const auto& item : *items) {
-        auto* entry = item.dictionaryPtr();
-        if (!entry) continue;
-        for (const auto& [key, value] : *entry) {
-            bool nested = key == "WorksiteAddress" || key == "EquipmentAddress" || key == "travelinfo";
-            out.set(key, nested && value.isList() ? createdictionarywithdata(value) : value);
-        }
-    }
-    return out;
-}
-
-bool WorkflowSupport::allowStartStopFromOtherServiceCenter(const std::string& serviceCenter) {
-    std::string company = StoreSupport::textOrEmpty(CoreDataHelper::getCredentials("loggedInCompany"));
-    if (company.empty()) company = StoreSupport::employeeText("Company");
-    Value all;
-    OfflineServiceCalls::create()->getCompaniesSettings("", [&](const Value& v) { all = v; });
-    if (auto* entries = all.listPtr()) {
-        for (const auto& entry : *entries) {
-            if (StoreSupport::textOrEmpty(entry["Key"]) != company) continue;
-            if (entry["Value"][0]["AllowStartOtherServiceCenterOrder"].boolValue()) return true;
-            break;
-        }
-    }
-    std::string loggedIn = StoreSupport::textOrEmpty(CoreDataHelper::getCredentials("loggedInServiceCenterKey"));
-    if (loggedIn.empty()) loggedIn = StoreSupport::employeeText("ServiceCenter");
-    return Common::stringtrim(serviceCenter) == Common::stringtrim(loggedIn);
-}
-
 void WorkflowSupport::clockoutclockindatastorewithdict(const Value& employee, const std::string& flag,
                                                        const std::string& method) {
     auto clockIn = Common::getUTCdatefromstring(employee["ClockInTime"]);

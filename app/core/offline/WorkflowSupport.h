@@ -10,8 +10,8 @@
 namespace corvanta {
 
 // The base screen's services that the work-flow actions share: the activity time (when the
-// technician last acted) on the employee's clock, the assigned-order date test, merging
-// one-level lists, the other-service-centre rule and the clock journal writer.
+// technician last acted) on the employee's clock, the assigned-order date test and the clock
+// journal writer.
 // Employee-clock texts are "yyyy-MM-dd'T'HH:mm:ss" shifted by the employee record's
 // "TimeZoneOffset" seconds. Main thread.
 class WorkflowSupport {
@@ -36,13 +36,6 @@ public:
     static bool isAssignedOrderUsingDate(const std::optional<platform::Date>& start,
                                          const std::optional<platform::Date>& end);
     static bool isAssignedOrderUsingDateString(const platform::Value& start, const platform::Value& end);
-
-    // A one-level list merged into one dictionary; nested address and travel lists likewise.
-    static platform::Value createdictionarywithdata(const platform::Value& list);
-
-    // Work of another service centre may be started or stopped when the logged-in company
-    // allows it ("AllowStartOtherServiceCenterOrder") or the centre is the logged-in one.
-    static bool allowStartStopFromOtherServiceCenter(const std::string& serviceCenter);
 
     // Builds the clock-in journal entry from an employee record and saves it ("false":
     // recorded here, "0") or, with "true" and "ClockOut", removes the running clock-in row.

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/base/Common.h"
+#include "app/core/support/LocalizeManager.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
@@ -114,16 +116,20 @@ TEST_F(CommonAlertTest, ButtonsSendTheHookOfTheirTag) {
 TEST_F(CommonAlertTest, ServerErrorCodesReplaceTextsAndTag) {
     struct Case {
         const char* message;
-        const char* title;
+        std::string title;
         std::string shownTitle, shownMessage;
         std::vector<std::string> hooksOnTap;
     };
+    const auto L = [](const char* key) { return corvanta::LocalizeManager::localizedStringForKey(key); };
+    std::string failedTitle = L("addequipmentfailed");
+    for (char& ch : failedTitle) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    ASSERT_NE(failedTitle, L("addequipmentfailed"));
     const Case cases[] = {
-        {"somethingWrong", "Mine", "Information", "TryAgain", {}},
-        {"TaskDoesNotExits", "Mine", "Information", "TaskDoesNotExist", {"tasksDoesNotExist"}},
-        {"genericbdeerror", "Mine", "Information", "GenericBDEError", {}},
+        {"somethingWrong", "Mine", L("Information"), L("TryAgain"), {}},
+        {"TaskDoesNotExits", "Mine", L("Information"), L("TaskDoesNotExist"), {"tasksDoesNotExist"}},
+        {"genericbdeerror", "Mine", L("Information"), L("GenericBDEError"), {}},
         // The failed-equipment title is kept, in capitals.
-        {"CreateManagedConnection failed", "addequipmentfailed", "ADDEQUIPMENTFAILED", "GenericBDEError", {}},
+        {"CreateManagedConnection failed", L("addequipmentfailed"), failedTitle, L("GenericBDEError"), {}},
         {"Plain words", "Mine", "Mine", "Plain words", {"goBack"}},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include "app/core/base/Common.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/store/Entities.h"
+#include "app/core/support/LocalizeManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/UserDefaults.h"
 #include "platform/device/CameraPermission.h"
@@ -156,9 +157,10 @@ TEST_F(CommonSettings, SmallSharedChecks) {
 
     AppDelegate::shared()->isTravelDistanceUnitInMiles = true;
     EXPECT_NEAR(Common::travelDistanceValue(1609.344f), 1.0, 1e-3);
-    EXPECT_EQ(Common::travelDistanceSuffix(), "Miles");
+    EXPECT_EQ(Common::travelDistanceSuffix(), corvanta::LocalizeManager::localizedStringForKey("Miles"));
     AppDelegate::shared()->isTravelDistanceUnitInMiles = false;
     EXPECT_NEAR(Common::travelDistanceValue(1609.344f), 1.609, 1e-3);
+    EXPECT_EQ(Common::travelDistanceSuffix(), corvanta::LocalizeManager::localizedStringForKey("KM"));
 }
 
 TEST_F(CommonSettings, FirstLaunchIsToldOnceAndRemembered) {

@@ -87,6 +87,8 @@ TEST_F(GatewayCallbacksTest, CallsAnswerTheirScreenAndShowTheirOwnAlerts) {
         {"isCauseEdit", Value("true")}, {"isComplaintEdit", Value("false")}, {"isCorrectionEdit", Value("Yes")},
         {"isCoverageEdit", Value("")}, {"isGeneralEdit", Value("0")},
     });
+    // A failure whose text is the app's own network message.
+    const std::string networkText = L("networkerror");
     const std::vector<CallbackCase> cases = {
         {"texts read", "IServiceText/GetText", "<ComplaintText>leaks</ComplaintText>", nullptr,
          [](ServiceCalls& s, auto screen) { s.getSegmentText(screen, "S1", "10", 2, "3"); },
@@ -106,7 +108,7 @@ TEST_F(GatewayCallbacksTest, CallsAnswerTheirScreenAndShowTheirOwnAlerts) {
           "<d4p1:CorrectionText><![CDATA[]]></d4p1:CorrectionText>",
           "<d4p1:isComplaintEdit><![CDATA[false]]></d4p1:isComplaintEdit>"},
          {"ComplaintText>", "CoverageText>", "GeneralText>"},
-         {"textsSaved:SegmentTextSuccessMessage"}, nullptr, nullptr, 0},
+         {"textsSaved:" + L("SegmentTextSuccessMessage")}, nullptr, nullptr, 0},
         {"texts written fails", "IServiceText/SetText", nullptr, "Locked",
          [texts](ServiceCalls& s, auto screen) { s.setSegmentText(screen, texts); }, {}, {}, {}, "ATError", "Locked",
          1001},
@@ -144,7 +146,7 @@ TEST_F(GatewayCallbacksTest, CallsAnswerTheirScreenAndShowTheirOwnAlerts) {
          },
          {element("CustomerPO", "PO-7"), element("DrovanePAPIKey", "K1"), element("employeeNo", "E1")}, {},
          {"segmentUpdated:true"}, nullptr, nullptr, 0},
-        {"segment details, network", "IServiceOrder/UpdateSegmentDetails", nullptr, "networkerror",
+        {"segment details, network", "IServiceOrder/UpdateSegmentDetails", nullptr, networkText.c_str(),
          [](ServiceCalls& s, auto screen) { s.UpdateSegmentDetails(screen, "S1", "10", "", "", "", "", "", "", ""); },
          {}, {}, {}, "ATError", "networkerror", 1001},
         {"segment details, refused", "IServiceOrder/UpdateSegmentDetails", nullptr, "Segment closed",

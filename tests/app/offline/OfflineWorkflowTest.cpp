@@ -15,6 +15,7 @@
 #include "app/core/store/StoreSupport.h"
 #include "app/core/store/ServiceOrderCoreDataHelper.h"
 #include "app/core/store/TasksCoreDataHelper.h"
+#include "app/core/support/LocalizeManager.h"
 #include "app/core/support/TracerManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/Clock.h"
@@ -203,7 +204,7 @@ TEST_F(OfflineWorkflowTest, WorkingDayOffline) {
     Value task10, task11;
     auto held = [] { return OfflineWorkflowTest::held(); };
     auto heldTask = [] {
-        return WorkflowSupport::createdictionarywithdata(AppDelegate::shared()->segment->dict()["Task"]);
+        return Common::createdictionarywithdata(AppDelegate::shared()->segment->dict()["Task"]);
     };
     struct Step {
         const char* what;
@@ -308,7 +309,7 @@ TEST_F(OfflineWorkflowTest, WorkingDayOffline) {
     EXPECT_TRUE(alerts->alerts.empty());
     // The ended task keeps its times on the technician's clock in the task cache and the row.
     auto ended = rows()[5];
-    Value endedTask = WorkflowSupport::createdictionarywithdata(ended->get(Timelog::otherInfo)["Task"]);
+    Value endedTask = Common::createdictionarywithdata(ended->get(Timelog::otherInfo)["Task"]);
     EXPECT_EQ(endedTask["TaskStart"].stringValue(), "2025-06-15T14:20:00");
     EXPECT_EQ(endedTask["TaskEnd"].stringValue(), "2025-06-15T14:50:00");
     EXPECT_EQ(endedTask["TimeSpent"].stringValue(), "0.50");
@@ -367,6 +368,8 @@ TEST_F(OfflineWorkflowTest, RunningWorkEndsBeforeNewWork) {
         const char* journal;
         const char* alert;
     };
+    const std::string otherCentreAlert = LocalizeManager::localizedStringForKey("Information") + "/" +
+                                         LocalizeManager::localizedStringForKey("StartStopTaskMessage") + "/1001";
     auto startTask = [this](const char* centre) {
         return [this, centre] {
             twin()->startTask(screen, {startedTask("10", centre)}, order, "StartTask");
@@ -392,7 +395,7 @@ TEST_F(OfflineWorkflowTest, RunningWorkEndsBeforeNewWork) {
          },
          "StartMeal", "", "-2 APPROVED 10:00-10:20 C1 0", nullptr},
         {"task of another service centre", startTask("SC9"), "StartTask", "", "10 WIP 10:00-10:00 C1 0",
-         "Information/StartStopTaskMessage/1001"},
+         otherCentreAlert.c_str()},
         {"segment after an older unsent running row",
          [&] {
              auto stale = CoreDataHelper::makeObject<Timelog>();
@@ -587,7 +590,7 @@ TEST_F(OfflineWorkflowTest, TaskProgressRecordedOffline) {
         actAt(0);
         twin()->startTask(screen, {startedTask("10")}, order, "StartTask");
         screen->take();
-        const Value task = WorkflowSupport::createdictionarywithdata(AppDelegate::shared()->segment->dict()["Task"]);
+        const Value task = Common::createdictionarywithdata(AppDelegate::shared()->segment->dict()["Task"]);
 
         actAt(20);
         twin()->updateTaskProgress(screen, {task}, "40", order, c.method);

@@ -13,6 +13,7 @@
 #include "app/core/soap/Obj_xml.h"
 #include "app/core/soap/ServiceOrderRequests.h"
 #include "app/core/store/CoreDataHelper.h"
+#include "app/core/support/LocalizeManager.h"
 #include "app/core/support/TracerManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/ui/Application.h"
@@ -29,6 +30,8 @@ using corvanta::LogException;
 using platform::Value;
 using platform::testing::FakeBackOffice;
 using platform::testing::pumpUntil;
+
+std::string L(const std::string& key) { return corvanta::LocalizeManager::localizedStringForKey(key); }
 
 constexpr const char* kNotificationCount = "IServiceOrder/GetNotificationCount";
 
@@ -204,16 +207,17 @@ TEST_F(SoapRequestTest, FaultMessagesReachErrorTextOrTheirAppWideReaction) {
 
         EXPECT_EQ(callbacks, c.calledBack ? 1 : 0);
         EXPECT_TRUE(request->isError());
-        EXPECT_EQ(request->errorText(), c.message);
+        // The message is localised before the app-wide reactions look at it.
+        EXPECT_EQ(request->errorText(), L(c.message));
         EXPECT_EQ(signOuts, c.signOuts);
         EXPECT_EQ(cancelledAlerts, c.cancelledAlerts);
         if (c.alertTitle.empty()) {
             EXPECT_TRUE(presenter->alerts.empty());
         } else {
             ASSERT_EQ(presenter->alerts.size(), 1u);
-            EXPECT_EQ(presenter->alerts[0].title, c.alertTitle);
-            EXPECT_EQ(presenter->alerts[0].message, c.alertMessage);
-            EXPECT_EQ(presenter->alerts[0].button1, "AlertButtonTitle1");
+            EXPECT_EQ(presenter->alerts[0].title, L(c.alertTitle));
+            EXPECT_EQ(presenter->alerts[0].message, L(c.alertMessage));
+            EXPECT_EQ(presenter->alerts[0].button1, L("AlertButtonTitle1"));
             EXPECT_EQ(presenter->alerts[0].tag, 1001);
             EXPECT_EQ(presenter->loadersRemoved, 1);
         }
@@ -272,7 +276,7 @@ TEST_F(SoapRequestTest, UnreadableRepliesGiveInvalidError) {
         auto request = notificationCount();
         ASSERT_TRUE(sendAndWait(request));
         platform::testing::pump();
-        EXPECT_EQ(request->errorText(), "AMInvalidError");
+        EXPECT_EQ(request->errorText(), L("AMInvalidError"));
         EXPECT_EQ(request->responseDict, Value());
         EXPECT_FALSE(request->error());
         EXPECT_TRUE(traces.empty());

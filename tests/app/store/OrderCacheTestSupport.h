@@ -25,7 +25,9 @@ protected:
                            {"Company", Value("C1")},
                            {"ServiceCenter", Value("SC1")},
                            {"TimeZoneOffset", Value(0)}});
+        // Signed in to company C1 at service centre SC1.
         corvanta::CoreDataHelper::saveCredentials(Value("C1"), "loggedInCompany");
+        app->loggedInServiceCentre = "SC1";
         storeCompanySettings(false);
     }
 
