@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "platform/Bundle.h"
-#include "platform/Json.h"
+#include "Brindle/Hardware/DeviceModelTable.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
@@ -13,33 +12,14 @@ namespace brindle {
 
 namespace {
 
-struct ModelCase {
-    std::string rawValue;
-    std::vector<std::string> identifiers;
-    std::string displayName;
-};
+using ModelCase = DeviceModelRow;
 
 constexpr const char* kNotAvailable = "notAvailable";
 
 std::vector<ModelCase> loadTable() {
     std::vector<ModelCase> table;
-    auto data = platform::Bundle::named("Brindle").data("DeviceModels", "json");
-    if (data) {
-        auto parsed = platform::json::read(*data);
-        if (parsed) {
-            if (const auto* list = parsed.value().listPtr()) {
-                for (const auto& entry : *list) {
-                    ModelCase model;
-                    model.rawValue = entry["case"].stringValue();
-                    model.displayName = entry["displayName"].stringValue();
-                    if (const auto* ids = entry["identifiers"].listPtr())
-                        for (const auto& id : *ids)
-                            if (id.isString()) model.identifiers.push_back(*id.stringPtr());
-                    if (!model.rawValue.empty()) table.push_back(std::move(model));
-                }
-            }
-        }
-    }
+    for (auto& row : readDeviceModelTable("Brindle", "DeviceModels"))
+        if (!row.rawValue.empty()) table.push_back(std::move(row));
     // Unknown identifiers must always resolve to a case, even without the table.
     bool hasFallback = false;
     for (const auto& model : table) hasFallback = hasFallback || model.rawValue == kNotAvailable;
