@@ -10,6 +10,7 @@
 #include "Brindle/BrindleManager.h"
 #include "Brindle/LogManager/BrindleLogManager.h"
 #include "app/core/support/Version.h"
+#include "app/core/base/Common.h"
 #include "app/shell/AppScenes.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     platform::Clock::setManual(platform::Clock::now());
 
     corvanta::AppScenes::registerAll();
+    corvanta::Common::installBellCounterService();
 
     // Until the app shell builds its screens the window shows an empty screen.
     auto window = platform::ui::Window::create();

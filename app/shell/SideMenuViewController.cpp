@@ -1,5 +1,6 @@
 #include "app/shell/SideMenuViewController.h"
 
+#include "app/core/base/Common.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/DebugLog.h"
 #include "platform/NotificationCenter.h"
@@ -28,7 +29,7 @@ void SideMenuViewController::updateBellCount() {
     if (!badge) return;
     const std::string& counter = AppDelegate::shared()->bellcounter;
     platform::debugLog("UpdateBellCountValue: " + counter);
-    badge->setValue(platform::Value(counter).intValue());
+    Common::updateBellCountForView(badge, platform::Value(counter).intValue());
 }
 
 }  // namespace corvanta

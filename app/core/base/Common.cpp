@@ -14,7 +14,6 @@
 #include "platform/DebugLog.h"
 #include "platform/Timer.h"
 #include "platform/UserDefaults.h"
-#include "platform/device/DeviceFacts.h"
 #include "platform/device/WatchSession.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
@@ -288,19 +287,10 @@ std::int32_t Common::roundMintues(std::int32_t seconds) {
     return minutes;
 }
 
-void Common::logText(const std::string& text) {
-    const std::string rule(60, '-');
-    platform::debugLog(rule);
-    platform::debugLog(text);
-    platform::debugLog(rule);
-}
-
 bool Common::separatePartSearchAllow() {
     const auto& settings = AppDelegate::shared()->settings;
     return settings && settings->flag("SeparatePartSearch");
 }
-
-std::string Common::deviceName() { return platform::device::DeviceFacts::kernel().machine; }
 
 std::string Common::getValueFromDictionaryforKey(const std::string& key, const platform::Value& dict) {
     return NewCommon::getValueFromDictionaryforKey(key, dict);

@@ -17,6 +17,7 @@
 
 namespace platform {
 struct Notification;
+class DispatchQueue;
 }
 namespace quillet {
 class FormRepositoryConfiguration;
@@ -26,6 +27,7 @@ class AlertController;
 class NavigationController;
 class DatePicker;
 class AttributedString;
+class BadgeView;
 class Button;
 class Color;
 class Font;
@@ -111,12 +113,8 @@ public:
     static std::string generatefilenameWithExtension(const std::string& extension, const std::string& prefixText);
     // Whole minutes of whole seconds: truncated, plus one when the remainder exceeds 30.
     static std::int32_t roundMintues(std::int32_t seconds);
-    // The text between two rule lines on the console.
-    static void logText(const std::string& text);
     // The company setting "SeparatePartSearch"; NO when missing.
     static bool separatePartSearchAllow();
-    // The device's model name; here the machine identifier.
-    static std::string deviceName();
     // Forwarded to NewCommon.
     static std::string getValueFromDictionaryforKey(const std::string& key, const platform::Value& dict);
     static std::string removewhitespace(const std::string& text);
@@ -495,6 +493,48 @@ public:
 
 private:
     void becomeFormsDelegate();
+
+    // Bell counter: the number lives in the application delegate so every screen shows the same.
+public:
+    // One up or down, locally; no lower bound, the stored offline value is left alone.
+    void updatebellcounter(bool increment);
+    // The sum of the two parts when documents are staged; "UpdateBellCount" in any case.
+    void updatebellcounterlocally();
+    // From the back office, or from the user default "bellcounter" when offline.
+    void updatebellcounter();
+    void updateBellUI();
+    // Both parts for the document screens; neither stored nor announced, the side menu redrawn.
+    void runUpdateBellNotificationCount(const std::string& serviceCenter);
+    void updatetheBellUI();
+    static std::shared_ptr<platform::ui::BadgeView> badgeView(std::int64_t value, bool autoFrame);
+    static void updateBellCountForView(const std::shared_ptr<platform::ui::BadgeView>& badgeView, std::int64_t count);
+    // Hands the refresh to the end of every synchronisation run, keeping the other services.
+    static void installBellCounterService();
+
+    // App log files, device name and upload result notice
+    // The text between two lines of 114 "=" on the console.
+    static void logText(const std::string& text);
+    // Entries ("\n<114 =>\n<employee wall clock>:<text>\n") appended on the serial log queue in
+    // posting order, to Documents/Logs/log_<ddMMyyyy>.txt of the day the entry is written, or
+    // to Documents/Data/DocumentLog.txt; an empty text does nothing. Failures only reach the
+    // console.
+    static void addLog(const std::string& text);
+    static void addNewDocumentLog(const std::string& text);
+    // Appends to Documents/<component>/<file name>, creating the folder; names that would
+    // lead outside the documents folder are refused.
+    static void writeToLogFile(const std::string& text, const std::string& fileName,
+                               const std::string& pathComponent);
+    // One per process, labelled with the app's bundle identifier.
+    static const std::shared_ptr<platform::DispatchQueue>& serialQueue();
+    // The model name of the running machine's identifier.
+    static std::string deviceName();
+    // The model table's name for a hardware identifier; an unknown identifier as it is.
+    static std::string mapToDevice(const std::string& identifier);
+    // The result of a finished batch of media uploads, from the app's batch counters.
+    static std::string getUploadNotificationMessage();
+    // Schedules the notice ("uploadSuccessIdentifier", 2 s), resets the counters at once and
+    // traces the notification center's answer.
+    static void showLocalNotificationWithMessage();
 };
 
 }  // namespace corvanta

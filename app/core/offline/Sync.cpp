@@ -307,6 +307,8 @@ void Sync::setAppServices(AppServices services) {
     plugged().services = std::move(services);
 }
 
+Sync::AppServices Sync::installedAppServices() { return appServices(); }
+
 // --- Entry points ---
 
 void Sync::syncdata(Completion completion, bool withSync) {

@@ -76,6 +76,7 @@ public:
     static void setUploadPhase(std::shared_ptr<UploadPhase> phase);
     static void setDownloadPhase(std::shared_ptr<DownloadPhase> phase);
     static void setAppServices(AppServices services);
+    static AppServices installedAppServices();
 
     std::shared_ptr<Delegate> thedelegate;
     // The order records the forms step works on.

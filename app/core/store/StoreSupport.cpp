@@ -1,15 +1,9 @@
 #include "app/core/store/StoreSupport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "app/core/base/Common.h"
 #include "app/core/support/TracerManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/DateFormatter.h"
-#include "platform/DebugLog.h"
-#include "platform/FileManager.h"
-#include "platform/Paths.h"
 
 namespace corvanta {
 
@@ -78,26 +72,7 @@ std::string StoreSupport::describeDate(const std::optional<platform::Date>& date
 
 std::string StoreSupport::describeText(const std::optional<std::string>& text) { return text ? *text : "(null)"; }
 
-void StoreSupport::addLog(const std::string& text) {
-    if (text.empty()) return;
-    platform::debugLog(text);
-    auto folder = platform::Paths::documents() / "Logs";
-    if (!platform::FileManager::createDirectory(folder)) return;
-    auto now = platform::Date::now();
-    auto file = folder / ("log_" + formatUtc(now, "dd-MM-yyyy") + ".txt");
-    std::string entry = "\n" + std::string(40, '=') + "\n" + formatUtc(now, "yyyy-MM-dd HH:mm:ss") + ":" + text + "\n";
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    const char* p = entry.data();
-    std::size_t left = entry.size();
-    while (left > 0) {
-        auto n = ::write(fd, p, left);
-        if (n <= 0) break;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-}
+void StoreSupport::addLog(const std::string& text) { Common::addLog(text); }
 
 void StoreSupport::traceException(const std::string& inClass, const std::string& method, const std::string& severity,
                                   const std::string& content, const std::string& cause) {

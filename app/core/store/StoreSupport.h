@@ -41,7 +41,7 @@ public:
     // The signed-in employee record's value as text ("" when absent).
     static std::string employeeText(std::string_view key);
 
-    // Appends diagnostics to the day's activity log (Documents/Logs) and the console.
+    // Common::addLog: the day's activity log (Documents/Logs) and the console.
     static void addLog(const std::string& text);
 
     // Traces an exception caught by a guarded store operation (module "EX", kind "ERROR").

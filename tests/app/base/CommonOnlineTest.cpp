@@ -12,6 +12,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/Value.h"
 #include "platform/net/Reachability.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

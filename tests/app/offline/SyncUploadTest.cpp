@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/DebugLog.h"
 #include "platform/ui/Window.h"
 #include "tests/app/offline/SyncTestSupport.h"
+#include "tests/support/DebugLogCapture.h"
 #include "tests/support/FakeJournalServer.h"
 #include "tests/support/MainLoop.h"
 
@@ -115,8 +118,7 @@ TEST_F(SyncUploadTest, OfflineDayIsReplayedInOrderAndMarkedOnlyOnceConfirmed) {
     backOffice.reply("IServiceOrder/GetStartedSegmentTask", "");
     journalServer.setDelay(0.5);
 
-    std::vector<std::string> log;
-    platform::setDebugLogSink([&](const std::string& line) { log.push_back(line); });
+    platform::testing::DebugLogCapture log;
     auto outcome = startUpload(true);
     ASSERT_TRUE(pumpUntil([&] { return !journalServer.batches().empty(); }, 10, "batch at the server"));
     // The server holds the batch but has not answered: nothing is marked yet.
@@ -131,7 +133,7 @@ TEST_F(SyncUploadTest, OfflineDayIsReplayedInOrderAndMarkedOnlyOnceConfirmed) {
     EXPECT_EQ(rows(), std::vector<std::string>{"CLOCKIN/-3/WIP/1"});
     EXPECT_EQ(fileQuery("SELECT \"task\" || '/' || \"updatestatus\" FROM \"Timelog\""), "-3/1");
     // The running work was asked for after the reply, and its answer logged.
-    ASSERT_TRUE(pumpUntil([&] { return std::find(log.begin(), log.end(), "isTaskRunning 0,isSegmentRunning 0") != log.end(); }));
+    ASSERT_TRUE(pumpUntil([&] { return log.contains("isTaskRunning 0,isSegmentRunning 0"); }));
     EXPECT_EQ(backOffice.callCount("IServiceOrder/GetStartedSegmentTask"), 1u);
 
     // Confirmed rows are never sent again.
@@ -285,11 +287,9 @@ TEST_F(SyncUploadTest, RestoreAfterAFailedUploadKeepsWorkEndedOffline) {
                      "<Task><SegmentID>40</SegmentID><TaskStart>" + start + "</TaskStart><TaskEnd>" + start +
                          "</TaskEnd></Task>");
     journalServer.setFailure(FakeJournalServer::Failure::Fault);
-    std::vector<std::string> log;
-    platform::setDebugLogSink([&](const std::string& line) { log.push_back(line); });
+    platform::testing::DebugLogCapture log;
     EXPECT_EQ(upload(true), Outcome::JournalReplied);
-    ASSERT_TRUE(pumpUntil([&] { return std::find(log.begin(), log.end(), "isTaskRunning 1,isSegmentRunning 0") != log.end(); },
-                          10, "restore applied"));
+    ASSERT_TRUE(pumpUntil([&] { return log.contains("isTaskRunning 1,isSegmentRunning 0"); }, 10, "restore applied"));
     EXPECT_EQ(rows(), std::vector<std::string>{"SO1/40/APPROVED/0"});
 
     // The end goes with the next run.

@@ -9,6 +9,7 @@
 #include "platform/Keychain.h"
 #include "platform/store/Context.h"
 #include "tests/app/store/AppStoreTestSupport.h"
+#include "tests/support/DebugLogCapture.h"
 
 namespace app_store_wipe_test {
 
@@ -89,9 +90,9 @@ TEST_F(AppStoreWipeTest, BatchDeletionTakesABoundFilter) {
     EXPECT_EQ(count("Parts"), "1");
 
     // No filter: every row of each listed entity; an unknown entity is only logged.
-    std::vector<std::string> logged;
-    platform::setDebugLogSink([&](const std::string& line) { logged.push_back(line); });
+    platform::testing::DebugLogCapture capture;
     CoreDataHelper::deleteCDEntityObjects({"Equipments", "Nope", "Forms"}, Predicate::all());
+    const auto logged = capture.lines();
     EXPECT_EQ(count("Equipments"), "0");
     EXPECT_EQ(count("Forms"), "0");
     ASSERT_EQ(logged.size(), 3u);
