@@ -1,7 +1,6 @@
 #include "platform/xml/Escaping.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace platform::xml {
 
@@ -54,37 +53,6 @@ void appendCharacters(std::string& out, std::string_view text, bool escapeMarkup
         const char32_t code = nextCodePoint(text, at);
         if (isXmlChar(code)) appendUtf8(out, code);
     }
-}
-
-bool isNameStart(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6) ||
-           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
-           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
-           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
-           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool isNameChar(char32_t c) {
-    return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
-           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// "_x" followed by four hex digits and "_": text the receiver would decode as an escape.
-bool looksLikeEscape(std::string_view name, std::size_t at) {
-    if (name.size() < at + 7 || name[at] != '_' || name[at + 1] != 'x') return false;
-    for (std::size_t i = at + 2; i < at + 6; ++i)
-        if (!isHexDigit(name[i])) return false;
-    return name[at + 6] == '_';
-}
-
-void appendEscapedCodePoint(std::string& out, char32_t c) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, c > 0xFFFF ? "_x%06X_" : "_x%04X_", static_cast<unsigned>(c));
-    out += buffer;
 }
 
 }  // namespace
@@ -154,26 +122,6 @@ std::string cdata(std::string_view text) {
     }
     out.append(kept.substr(from));
     out += "]]>";
-    return out;
-}
-
-std::string encodeName(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t at = 0; at < name.size();) {
-        if (looksLikeEscape(name, at)) {
-            out += "_x005F_";
-            ++at;
-            continue;
-        }
-        const bool first = at == 0;
-        const char32_t code = nextCodePoint(name, at);
-        if (first ? isNameStart(code) : isNameChar(code)) {
-            appendUtf8(out, code);
-        } else {
-            appendEscapedCodePoint(out, code);
-        }
-    }
     return out;
 }
 

@@ -182,38 +182,4 @@ TEST(XmlEscaping, CharactersXmlCannotCarryAreLeftOutSoTheOutputAlwaysParses) {
     }
 }
 
-TEST(XmlEscaping, EncodedNamesAreAlwaysValidElementNames) {
-    struct Case {
-        std::string name;
-        std::string encoded;
-    };
-    const std::vector<Case> cases = {
-        {"EmployeeNo", "EmployeeNo"},
-        {"_a-b.c9", "_a-b.c9"},
-        {"Straße", "Straße"},
-        {"1st", "_x0031_st"},
-        {"a b", "a_x0020_b"},
-        {"x><evil/><y", "x_x003E__x003C_evil_x002F__x003E__x003C_y"},
-        {"p:q", "p_x003A_q"},
-        {"-x", "_x002D_x"},
-        {"_x0041_", "_x005F_x0041_"},
-        {"_x00G1_", "_x00G1_"},
-        {"a\xFF", "a\uFFFD"},
-        {"a×b", "a_x00D7_b"},
-        {"\U0001F600", "\U0001F600"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string encoded = platform::xml::encodeName(c.name);
-        EXPECT_EQ(encoded, c.encoded);
-        if (encoded.empty()) continue;
-        auto parsed = Document::parse("<w xmlns:p=\"urn:p\"><p:" + encoded + "/></w>");
-        ASSERT_TRUE(parsed.ok());
-        ASSERT_EQ(parsed->elementCount(), 2u);
-        EXPECT_EQ(parsed->root().children()[0]->name(), encoded);
-        EXPECT_EQ(parsed->root().children()[0]->prefix(), "p");
-    }
-}
-
 }  // namespace xml_document_test
