@@ -28,6 +28,10 @@ public:
         std::lock_guard lock(state_->mutex);
         return state_->lines;
     }
+    void clear() {
+        std::lock_guard lock(state_->mutex);
+        state_->lines.clear();
+    }
     bool contains(const std::string& line) const {
         std::lock_guard lock(state_->mutex);
         return std::find(state_->lines.begin(), state_->lines.end(), line) != state_->lines.end();

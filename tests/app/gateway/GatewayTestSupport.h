@@ -18,9 +18,9 @@
 #include "app/core/support/TracerManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/Clock.h"
-#include "platform/DebugLog.h"
 #include "platform/Testing.h"
 #include "tests/app/store/OrderCacheTestSupport.h"
+#include "tests/support/DebugLogCapture.h"
 #include "tests/support/FakeBackOffice.h"
 #include "tests/support/MainLoop.h"
 
@@ -82,7 +82,6 @@ protected:
             traces.push_back(e.cause + "|" + e.severity);
             traceContents.push_back(e.content);
         });
-        platform::setDebugLogSink([this](const std::string& line) { console.push_back(line); });
     }
 
     bool traced(const std::string& text) const { return contains(traces, text); }
@@ -118,7 +117,8 @@ protected:
     }
 
     std::shared_ptr<AlertRecorder> presenter = std::make_shared<AlertRecorder>();
-    std::vector<std::string> traces, traceContents, console;
+    std::vector<std::string> traces, traceContents;
+    platform::testing::DebugLogCapture console;
     platform::testing::FakeBackOffice backOffice;
 };
 

@@ -79,7 +79,7 @@ public:
         if (!traced("BEGIN : UpdateTravelETA API|LOW")) return "";
         EXPECT_TRUE(answered([&] { return traced("END : UpdateTravelETA API|HIGH"); }));
         EXPECT_EQ(backOffice.callCount(kDelay), before + 1);
-        EXPECT_TRUE(contains(console, "error Not now"));
+        EXPECT_TRUE(console.contains("error Not now"));
         const std::string body = lastBody(kDelay);
         const auto start = body.find("<messageCode><![CDATA[");
         if (start == std::string::npos) return "?";
@@ -102,7 +102,7 @@ TEST_F(GatewayTravelReportsTest, DelayIsWholeMinutesAgainstThePlannedStart) {
         SCOPED_TRACE(c.duration);
         EXPECT_EQ(reportDelay(c.duration), c.code);
     }
-    EXPECT_TRUE(contains(console, "Reaching on time : 0.000000"));
+    EXPECT_TRUE(console.contains("Reaching on time : 0.000000"));
     const std::string body = lastBody(kDelay);
     for (const auto& fragment : {element("serviceOrder", "S1"), element("seg", "10"), element("company", "C1"),
                                  element("serviceCenter", "SC1"), element("lineNo", "0"),

@@ -19,8 +19,8 @@
 #include "app/core/soap/TextRequests.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/shell/AppDelegate.h"
-#include "platform/DebugLog.h"
 #include "tests/app/soap/RequestTestSupport.h"
+#include "tests/support/DebugLogCapture.h"
 
 namespace back_office_requests_test {
 
@@ -39,10 +39,9 @@ class BackOfficeRequests : public request_test_support::BackOfficeRequestTest {
 protected:
     BackOfficeRequests() {
         AppDelegate::shared()->settings->setDict({{"LoadTPOCountMobile", Value("1")}});
-        platform::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
     }
 
-    std::vector<std::string> log;
+    platform::testing::DebugLogCapture capture;
 };
 
 TEST_F(BackOfficeRequests, EachRequestSendsItsBodyAndReadsItsResult) {
@@ -330,11 +329,12 @@ TEST_F(BackOfficeRequests, FaultsAndUnusableResultsReachErrorText) {
         } else {
             backOffice.reply(c.action, "");
         }
-        log.clear();
+        capture.clear();
         auto request = c.make();
         ASSERT_TRUE(send(request));
         EXPECT_EQ(request->errorText(), c.expected);
         if (c.action == "IAuthentication/SaveDeviceDetails") {
+            const auto log = capture.lines();
             ASSERT_EQ(log.size(), 1u);
             EXPECT_EQ(log[0], "error save SavePushData" + c.faultMessage.value_or(""));
         }

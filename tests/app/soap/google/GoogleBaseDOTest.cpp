@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/core/soap/google/GoogleBaseDO.h"
-#include "platform/DebugLog.h"
 #include "platform/UserDefaults.h"
 #include "tests/app/soap/RequestTestSupport.h"
+#include "tests/support/DebugLogCapture.h"
 #include "tests/support/FakeJsonService.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestCase.h"
@@ -59,7 +59,6 @@ class GoogleRequestBase : public platform::testing::TestCase {
 protected:
     GoogleRequestBase() {
         platform::UserDefaults::standard()->set(GoogleBaseDO::kBaseURLSetting, Value(service.baseUrl() + "/"));
-        platform::setDebugLogSink([this](const std::string& line) { log.push_back(line); });
     }
 
     // Sends and waits for the completion; false when none came within `seconds`.
@@ -71,7 +70,7 @@ protected:
 
     request_test_support::ScopedTexts texts;
     FakeJsonService service;
-    std::vector<std::string> log;
+    platform::testing::DebugLogCapture capture;
     int callbacks = 0;
 };
 
@@ -96,7 +95,7 @@ TEST_F(GoogleRequestBase, StatusesGiveTheirMessagesAndOnlyRealFailuresAreLogged)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        log.clear();
+        capture.clear();
         service.reply(kPath, c.httpStatus,
                       R"({"status":")" + c.status + R"(","results":[{"place_id":"P1"}]})");
         auto request = Geocode::create("Berlin");
@@ -106,6 +105,7 @@ TEST_F(GoogleRequestBase, StatusesGiveTheirMessagesAndOnlyRealFailuresAreLogged)
         if (!c.errorText) {
             EXPECT_EQ(request->dict_response, Value::dictionary({{"place_id", "P1"}}));
         }
+        const auto log = capture.lines();
         ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
         if (c.logged) {
             // The request as sent, minus the key's value, and the whole reply.
@@ -162,14 +162,14 @@ TEST_F(GoogleRequestBase, UnreadableAndEmptyBodiesFail) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        log.clear();
+        capture.clear();
         service.reply(kPath, 200, c.body);
         auto request = Geocode::create("Berlin");
         ASSERT_TRUE(send(request));
         EXPECT_EQ(request->googleresponse(), c.googleresponse);
         EXPECT_EQ(request->errorText(), c.errorText);
         EXPECT_FALSE(request->isError());
-        EXPECT_EQ(log.size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(capture.lines().size(), c.logged ? 1u : 0u);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(GoogleRequestBase, TransportFailureSaysWhatWentWrong) {
     EXPECT_TRUE(request->isError());
     EXPECT_EQ(request->errorText(), "Could not connect to the server.");
     EXPECT_EQ(request->googleresponse(), Value());
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(GoogleRequestBase, CancelledRequestNeverCallsBack) {
