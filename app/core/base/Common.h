@@ -209,6 +209,9 @@ public:
     // work runs on the main queue in call order.
     void addLoader(bool show, bool iscancelhidden, std::function<void()> cancelRequestBlock);
     void removeLoader();
+    // What a plain object's removeLoader does (its own count is always zero): the overlay goes
+    // down whatever any screen's count says.
+    static void takeDownLoader();
     void incrementLoaderCount();
     void decrementLoaderCount();
     void setLoaderCount(std::int64_t count);

@@ -128,18 +128,31 @@ void Common::addLoader(bool, bool iscancelhidden, std::function<void()> cancelRe
     });
 }
 
+namespace {
+
+void loaderRemoved(bool takeDown) {
+    if (takeDown) {
+        removeWindowView(Common::kLoaderTag);
+        loaderUp() = false;
+    }
+    // Told of every remove: the test hooks count them.
+    if (auto p = Common::installedPresenter()) p->removeLoader();
+}
+
+}  // namespace
+
 void Common::removeLoader() {
     platform::debugLog("Remove Loader");
     auto self = std::static_pointer_cast<Common>(shared_from_this());
     platform::DispatchQueue::main()->async([self] {
         self->decrementLoaderCount();
-        if (self->loaderCount() == 0) {
-            removeWindowView(kLoaderTag);
-            loaderUp() = false;
-        }
-        // Told of every remove: the test hooks count them.
-        if (auto p = installedPresenter()) p->removeLoader();
+        loaderRemoved(self->loaderCount() == 0);
     });
+}
+
+void Common::takeDownLoader() {
+    platform::debugLog("Remove Loader");
+    platform::DispatchQueue::main()->async([] { loaderRemoved(true); });
 }
 
 void Common::removePopup() {

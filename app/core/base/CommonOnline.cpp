@@ -291,7 +291,7 @@ void Common::removeofflineAlert() {
 namespace {
 
 void noNetworkAlert(const char* titleKey, const char* messageKey) {
-    Common::create()->removeLoader();
+    Common::takeDownLoader();
     Common::showAlert(L(titleKey), L(messageKey), L("AlertButtonTitle1"), "", 1001);
 }
 

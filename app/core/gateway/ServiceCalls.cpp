@@ -43,7 +43,7 @@ void ServiceCalls::addloader() {
     });
 }
 
-void ServiceCalls::removeloader() { Common::create()->removeLoader(); }
+void ServiceCalls::removeloader() { Common::takeDownLoader(); }
 
 void ServiceCalls::showerroralertmessage(const std::string& text) { alertOnWatchOrPhone(text, false, false, 1001); }
 

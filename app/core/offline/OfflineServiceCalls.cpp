@@ -24,7 +24,7 @@ void OfflineServiceCalls::addloader() {
     });
 }
 
-void OfflineServiceCalls::removeloader() { Common::create()->removeLoader(); }
+void OfflineServiceCalls::removeloader() { Common::takeDownLoader(); }
 
 void OfflineServiceCalls::fetchEquipmentLocationForUnitNo(const std::string& unitNo, const std::string& company,
                                                           Completion completion) {

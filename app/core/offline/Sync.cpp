@@ -501,7 +501,7 @@ void Sync::loadQuilletLibraryWithSync(std::optional<std::string> orderSegments, 
 }
 
 void Sync::syncOfflineFormData(Completion completion) {
-    Common::create()->removeLoader();
+    Common::takeDownLoader();
     addLoaderwithTitle(1);
     FormManager::shared()->syncLocalTransactionsToServerWithCompletion([completion](bool result) {
         onMain([completion, result] {
@@ -516,13 +516,13 @@ void Sync::getOfflineFormData(Completion completion) {
     FormManager::shared()->syncDataForOfflineModeWithCompletion([completion](bool synced) {
         onMain([completion, synced] {
             if (!synced) {
-                Common::create()->removeLoader();
+                Common::takeDownLoader();
                 if (completion) completion(false);
                 return;
             }
             const auto finish = [completion](bool downloaded) {
                 removesync();
-                Common::create()->removeLoader();
+                Common::takeDownLoader();
                 if (completion) completion(downloaded);
             };
             // The framework never answers a download with no check-list entry: nothing to fetch.

@@ -204,11 +204,11 @@ void SyncUpload::sendTexts(const std::shared_ptr<Sync>& sync) {
         std::weak_ptr<SetText> weak = request;
         Common::create()->addLoader(true, true, [weak] {
             if (auto running = weak.lock()) running->cancelRequest();
-            Common::create()->removeLoader();
+            Common::takeDownLoader();
         });
         request->queryTheServer([row, sent](const std::shared_ptr<SetText>& reply) {
             Sync::removesync();
-            Common::create()->removeLoader();
+            Common::takeDownLoader();
             if (reply->errorText() || reply->stringresponse != L("SegmentTextSuccessMessage")) return;
             // A text edited again while this one was on its way keeps its edit, unsent.
             if (row->isDeleted() || row->isGone() || row->get(SegmentText::segdict) != sent) return;

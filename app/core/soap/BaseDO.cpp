@@ -43,7 +43,7 @@ void setBusy(bool busy, bool touchIdleTimer) {
 // The base screen's alert that replaces the caller's callback for a few server texts.
 void showFaultAlert(const char* titleKey, const char* messageKey) {
     platform::DispatchQueue::main()->async([titleKey, messageKey] {
-        Common::create()->removeLoader();
+        Common::takeDownLoader();
         Common::showAlert(L(titleKey), L(messageKey), L("AlertButtonTitle1"), "", 1001);
     });
 }

@@ -343,7 +343,7 @@ TEST_F(GatewaySettingsTest, SignOutKeepsTheLoaderOnlyForTheLocalSignOut) {
     CoreDataHelper::saveCredentials(Value("CR"), "company");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        corvanta::Common::create()->removeLoader();
+        corvanta::Common::takeDownLoader();
         platform::testing::pump();
         presenter->alerts.clear();
         if (c.reply) {
