@@ -1,8 +1,10 @@
 #include "QuilletFramework/FormManager.h"
 
+#include "Brindle/LogManager/BrindleLogManager.h"
 #include "QuilletFramework/FormRepositoryConfiguration.h"
 #include "QuilletFramework/QuilletDelegateForZembla.h"
 #include "platform/DispatchQueue.h"
+#include "platform/UserDefaults.h"
 #include "platform/Shared.h"
 
 namespace quillet {
@@ -41,6 +43,8 @@ void FormManager::Service::rootViewController(const FormRepositoryConfiguration&
 void FormManager::Service::deleteMediaFilesBefore(int) {}
 
 void FormManager::Service::deleteAllData() {}
+
+std::vector<platform::Value::Dictionary> FormManager::Service::inProgressTransactions() { return {}; }
 
 FormManager::FormManager() : service_(std::make_shared<EmptyService>()) {}
 
@@ -97,6 +101,18 @@ void FormManager::deleteAllMediaFilesBeforeNDays(int days) { service_->deleteMed
 void FormManager::deleteAllQuilletDataWithCompletion(ResultCompletion completion) {
     service_->deleteAllData();
     if (completion) completion(true);
+}
+
+void FormManager::deleteUserDefaultRecords() {
+    auto defaults = platform::UserDefaults::standard();
+    for (const char* key : {kJWTDefaultsKey, kLocalizationDefaultsKey, kLastSyncDefaultsKey}) defaults->remove(key);
+    defaults->synchronize();
+}
+
+void FormManager::createInProgressTransactionLog() {
+    auto transactions = service_->inProgressTransactions();
+    if (transactions.empty()) return;
+    brindle::BrindleLogManager::shared()->inProgressTransactionLog(transactions);
 }
 
 }  // namespace quillet

@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/Value.h"
 
 namespace platform::ui {
 class NavigationController;
@@ -52,6 +55,10 @@ public:
         virtual void deleteMediaFilesBefore(int days);
         // All records and stored user settings.
         virtual void deleteAllData();
+        // The forms store's transactions still in progress, each with its id, mode ("Online"
+        // or "Offline"), form name, creation date and its pending and total counts; by
+        // default none.
+        virtual std::vector<platform::Value::Dictionary> inProgressTransactions();
     };
 
     static std::shared_ptr<FormManager> shared();
@@ -79,6 +86,17 @@ public:
     void deleteAllMediaFilesBeforeNDays(int days);
     // Always answers YES once everything is gone.
     void deleteAllQuilletDataWithCompletion(ResultCompletion completion);
+    // Appends the transactions still in progress to the logging library's journey log in
+    // Documents/Logs; writes nothing when there are none.
+    void createInProgressTransactionLog();
+
+    // The framework's records in the standard user defaults: its session token, its texts
+    // and the time of its last synchronisation.
+    static constexpr const char* kJWTDefaultsKey = "QuilletJWT";
+    static constexpr const char* kLocalizationDefaultsKey = "QuilletLocalizationDictionary";
+    static constexpr const char* kLastSyncDefaultsKey = "QuilletLastSyncDate";
+    // Removes those records (at sign-out).
+    void deleteUserDefaultRecords();
 
     // Null puts the default back.
     void setService(std::shared_ptr<Service> service);

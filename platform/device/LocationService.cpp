@@ -45,6 +45,11 @@ void LocationService::setAuthorizationStatus(Authorization status) {
     authorization_ = status;
 }
 
+std::optional<Location> LocationService::lastLocation() const {
+    std::lock_guard lock(mutex_);
+    return last_;
+}
+
 int LocationService::startCount() const {
     std::lock_guard lock(mutex_);
     return starts_;
@@ -54,6 +59,7 @@ void LocationService::pushLocations(std::vector<Location> locations) {
     std::uint64_t generation;
     {
         std::lock_guard lock(mutex_);
+        if (!locations.empty()) last_ = locations.back();
         if (!listener_) return;
         generation = generation_;
     }

@@ -41,11 +41,13 @@ public:
     void startUpdatingLocation(Listener listener);
     void stopUpdatingLocation();
     bool isUpdating() const;
+    // The newest fix the device has had, also while no updates run; nothing before the first.
+    std::optional<Location> lastLocation() const;
 
     // Controls.
     void setLocationServicesEnabled(bool enabled);
     void setAuthorizationStatus(Authorization status);
-    // Delivered (on the main loop) when updates are running; dropped otherwise.
+    // Kept as the last fix; delivered (on the main loop) when updates are running.
     void pushLocations(std::vector<Location> locations);
     void fail(Error error);
     // How often updates were started.
@@ -56,6 +58,7 @@ private:
     bool enabled_ = true;
     Authorization authorization_ = Authorization::authorizedWhenInUse;
     std::optional<Listener> listener_;
+    std::optional<Location> last_;
     // Deliveries check it, so a fix queued before a stop is not delivered after it.
     std::uint64_t generation_ = 0;
     int starts_ = 0;

@@ -49,6 +49,9 @@ public:
     const std::vector<std::string>& excludedActivityTypes() const { return excluded_; }
     void setExcludedActivityTypes(std::vector<std::string> types) { excluded_ = std::move(types); }
     void setCompletionWithItemsHandler(Completion c) { completion_ = std::move(c); }
+    // The subject line that mail targets take (the sheet's "subject" value).
+    const std::string& subject() const { return subject_; }
+    void setSubject(std::string s) { subject_ = std::move(s); }
 
     // The person's choice (nullopt cancels). Answers the folder written, if any; only the
     // first call counts. An excluded activity cannot be chosen.
@@ -60,6 +63,7 @@ public:
 private:
     std::vector<ShareItem> items_;
     std::vector<std::string> excluded_;
+    std::string subject_;
     Completion completion_;
     bool finished_ = false;
 };

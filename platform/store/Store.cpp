@@ -258,4 +258,12 @@ Result<void> Store::checkpoint() {
     return {};
 }
 
+Result<void> Store::compact() {
+    {
+        std::lock_guard lock(*core_->mutex);
+        if (auto r = core_->exec("VACUUM"); !r) return r;
+    }
+    return checkpoint();
+}
+
 }  // namespace platform::store

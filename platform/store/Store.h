@@ -60,6 +60,9 @@ public:
 
     // Moves the write-ahead log into the main file, so the file alone can be copied.
     Result<void> checkpoint();
+    // Rebuilds the file without free pages (and checkpoints), so no deleted or overwritten
+    // value lingers in it.
+    Result<void> compact();
 
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

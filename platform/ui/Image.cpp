@@ -1,6 +1,9 @@
 #include "platform/ui/Image.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "platform/graphics/ImageCodec.h"
 
 namespace platform::ui {
 
@@ -24,7 +27,51 @@ Image Image::withPixels(Size size, std::vector<std::uint8_t> rgba, double scale)
     i.pixels_ = std::move(rgba);
     i.size_ = size;
     i.scale_ = scale;
+    i.pixelWidth_ = static_cast<int>(std::lround(size.width * scale));
+    i.pixelHeight_ = static_cast<int>(std::lround(size.height * scale));
     return i;
+}
+
+namespace {
+bool sideways(Image::Orientation o) {
+    return o == Image::Orientation::Left || o == Image::Orientation::Right || o == Image::Orientation::LeftMirrored ||
+           o == Image::Orientation::RightMirrored;
+}
+}  // namespace
+
+std::optional<Image> Image::withBitmap(int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba, double scale,
+                                       Orientation orientation) {
+    if (pixelWidth <= 0 || pixelHeight <= 0 || scale <= 0) return std::nullopt;
+    if (rgba.size() != static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight) * 4) {
+        return std::nullopt;
+    }
+    Image i;
+    i.pixels_ = std::move(rgba);
+    i.pixelWidth_ = pixelWidth;
+    i.pixelHeight_ = pixelHeight;
+    i.scale_ = scale;
+    return i.withOrientation(orientation);
+}
+
+Image Image::withOrientation(Orientation orientation) const {
+    Image i = *this;
+    i.orientation_ = orientation;
+    if (!i.pixels_.empty()) {
+        const double w = pixelWidth_ / scale_, h = pixelHeight_ / scale_;
+        i.size_ = sideways(orientation) ? Size{h, w} : Size{w, h};
+    }
+    return i;
+}
+
+std::optional<Image> Image::decoded() const {
+    if (!pixels_.empty()) return *this;
+    if (data_.empty()) return std::nullopt;
+    auto image = graphics::ImageCodec::decode(data_);
+    if (!image) return std::nullopt;
+    Image out = *image;
+    out.scale_ = scale_;
+    out.mode_ = mode_;
+    return out.withOrientation(image->orientation());
 }
 
 Image Image::withRenderingMode(RenderingMode mode) const {

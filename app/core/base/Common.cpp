@@ -241,6 +241,12 @@ void Common::presentAlert(const std::string& title, const std::string& message,
 
 void Common::viewWillAppear(bool animated) {
     (void)animated;
+    // The screen shown last serves the watch.
+    if (auto self = weak_from_this().lock()) {
+        auto session = platform::device::WatchSession::defaultSession();
+        session->setDelegate(std::static_pointer_cast<Common>(self));
+        session->activate();
+    }
     if (auto container = menuContainerViewController()) {
         if (platform::ui::Storyboard::hasScene("Common", "Menubar")) {
             container->setLeftMenuViewController(platform::ui::Storyboard::named("Common").instantiate("Menubar"));
@@ -256,29 +262,6 @@ void Common::viewWillDisappear(bool animated) {
         alertVC_.reset();
         if (alert->presentingViewController()) alert->dismiss(true);
     }
-}
-
-std::string Common::generatefilenameWithExtension(const std::string& extension, const std::string& prefixText) {
-    const auto& emp = AppDelegate::shared()->emp;
-    platform::DateFormatter stamp;
-    stamp.setLocale(platform::Locale::posix());
-    stamp.setTimeZone(platform::TimeZone::utc());
-    stamp.setDateFormat("ddMMyyyy_HHmmssSSS");
-    std::string name = prefixText + "_" + (emp ? emp->text("EmployeeName") : "") + "_" +
-                       (emp ? emp->text("EmployeeNo") : "") + "_" + stamp.string(platform::Date::now());
-    std::string out;
-    for (unsigned char c : name) {
-        if (c == '\n' || c == '\r') continue;
-        // Letters and digits of any script stay; ASCII punctuation, blanks and controls go.
-        const bool keep = c >= 0x80 || std::isalnum(c) || c == '_' || c == '-';
-        out += keep ? static_cast<char>(c) : '_';
-    }
-    std::string ext;
-    for (unsigned char c : extension) {
-        if (c == '\n' || c == '\r') continue;
-        ext += (c >= 0x80 || std::isalnum(c)) ? static_cast<char>(c) : '_';
-    }
-    return out + "." + ext;
 }
 
 std::int32_t Common::roundMintues(std::int32_t seconds) {
@@ -297,63 +280,5 @@ std::string Common::getValueFromDictionaryforKey(const std::string& key, const p
 }
 
 std::string Common::removewhitespace(const std::string& text) { return NewCommon::removewhitespace(text); }
-
-void Common::sendMessagetoWatchappwithDict(const platform::Value& message) {
-    platform::device::WatchSession::defaultSession()->sendMessage(message, nullptr, nullptr);
-}
-
-void Common::updateapplicationcontextwithdict() {
-    auto app = AppDelegate::shared();
-    platform::Value context = platform::Value::dictionary({
-        {"EmployeeObj", platform::Value(app->emp ? app->emp->dict() : platform::Value::Dictionary{})},
-        {"SettingsObj", platform::Value(app->settings ? app->settings->dict() : platform::Value::Dictionary{})},
-        {"isMealStarted", platform::Value(app->isMealStarted ? "Yes" : "No")},
-        {"isLoggedIn", platform::Value(app->isloggedin ? "Yes" : "No")},
-    });
-    auto session = platform::device::WatchSession::defaultSession();
-    if (session->isReachable()) {
-        session->sendMessage(context, nullptr, nullptr);
-    } else {
-        session->updateApplicationContext(context);
-    }
-}
-
-void Common::startTechnicianTravelLocationupdates() {
-    auto app = AppDelegate::shared();
-    if (platform::UserDefaults::standard()->boolean("IsUpdatedTravelLocation")) return;
-    if (!getaccessrightsformenu("capturedevicelocation")["Authorize"].boolValue()) return;
-    platform::Value travel;
-    if (const auto* tasks = platform::Value(app->segment->dict())["Task"].listPtr()) {
-        for (const auto& entry : *tasks) {
-            if (entry.isDictionary() && !entry["travelinfo"].isNull()) {
-                travel = entry["travelinfo"];
-                break;
-            }
-        }
-    }
-    // The travel record may come as a one-level list.
-    if (travel.isList()) {
-        platform::Value merged = platform::Value(platform::Value::Dictionary{});
-        for (const auto& entry : *travel.listPtr()) {
-            if (const auto* pairs = entry.dictionaryPtr()) {
-                for (const auto& [k, v] : *pairs) merged.set(k, v);
-            }
-        }
-        travel = merged;
-    }
-    if (travel["DestinationLatitude"].doubleValue() == 0 || travel["DestinationLongitude"].doubleValue() == 0) return;
-    if (app->traveltimer) app->traveltimer->invalidate();
-    // The timer keeps this object, as the tick's target, until it is invalidated.
-    app->traveltimer = platform::Timer::scheduled(300, true, [self = std::static_pointer_cast<Common>(shared_from_this())] {
-        self->updateTechnicianTravelLocation();
-    });
-    updateTechnicianTravelLocation();
-}
-
-void Common::stopTechnicianTravelLocationupdates() {
-    auto app = AppDelegate::shared();
-    if (app->traveltimer) app->traveltimer->invalidate();
-    app->traveltimer.reset();
-}
 
 }  // namespace corvanta

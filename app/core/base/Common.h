@@ -13,7 +13,10 @@
 #include "app/shell/CustomNavbar.h"
 #include "platform/Date.h"
 #include "platform/Value.h"
+#include "platform/device/WatchSessionDelegate.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 struct Notification;
@@ -41,10 +44,13 @@ class ViewController;
 
 namespace corvanta {
 
+class WatchServiceCalls;
+class LocationManager;
+
 // The base screen nearly every screen derives from; non-screen code uses a plain object made
 // by create() for its alerts, busy overlay and conversions. Alerts and overlays live on the
 // application window, never on the object's own view.
-class Common : public CustomNavbar, public AlertDelegate {
+class Common : public CustomNavbar, public AlertDelegate, public platform::device::WatchSessionDelegate {
 public:
     static std::shared_ptr<Common> create();
     ~Common() override = default;
@@ -108,9 +114,6 @@ public:
     static bool showAllServiceCenters();
 
     // --- Small helpers ---
-    // "prefix_EmployeeName_EmployeeNo_ddMMyyyy_HHmmssSSS.extension", line breaks removed and
-    // every other character that is not a letter, digit, "_", "-" or "." replaced by "_".
-    static std::string generatefilenameWithExtension(const std::string& extension, const std::string& prefixText);
     // Whole minutes of whole seconds: truncated, plus one when the remainder exceeds 30.
     static std::int32_t roundMintues(std::int32_t seconds);
     // The company setting "SeparatePartSearch"; NO when missing.
@@ -120,18 +123,56 @@ public:
     static std::string removewhitespace(const std::string& text);
 
     // --- Watch ---
-    // A message to the paired watch; the reply and any error are ignored.
+    // A message to the paired watch. A reply only reaches the console; when it cannot be
+    // delivered, the application context (it has "EmployeeObj") is handed over as the context
+    // instead and any other message is lost.
     static void sendMessagetoWatchappwithDict(const platform::Value& message);
-    // The watch app's context: the signed-in employee, the settings and the running state.
+    // Builds the application context and sends it: as a message while the watch is
+    // reachable, else as the session's context.
     static void updateapplicationcontextwithdict();
+    // {"Method": "resetwatch", "Msg": text}, sent like the context.
+    static void resetwatchappwithmsg(const std::string& text);
+    // "EmployeeObj", "SettingsObj", "isMealStarted", "isAllButtonsDisabled", "isLoggedIn",
+    // "google_api_key", "google_language", ending at the first missing value. The employee's
+    // access token and the secret company settings never leave the phone. "isLoggedIn" is
+    // "Yes", or the sign-in state when answering the watch's "GetConfig".
+    static platform::Value watchApplicationContext(bool forConfigRequest);
+    // The started-task state for the watch, with the same records as the context.
+    static platform::Value watchStartedTaskNotice(const platform::Value& startedTasks);
+    // The screen shown last serves the watch's requests (see the dispatcher).
+    void sessionActivationDidComplete(platform::device::WatchActivationState state,
+                                      const std::optional<platform::Error>& error) override;
+    void sessionDidReceiveMessageReplyHandler(const platform::Value& message, ReplyHandler replyHandler) override;
+    // This screen's bridge, made at the first request it handles online.
+    std::shared_ptr<WatchServiceCalls> w1;
+    // The order segment of the last segment request.
+    platform::Value watchdict;
 
-    // --- Travel location timer ---
-    // While travel runs to a destination and the location is not reported yet, the 300-second
-    // timer held by the app (traveltimer) reports it; otherwise nothing happens.
+    // --- Location and travel timers ---
+    // The app delegate holds the timers (timer, traveltimer, documentTimer) so any screen can
+    // stop what another started; a stop invalidates a timer but leaves it held. The instance
+    // that starts a timer is its target. Need the access right "capturedevicelocation".
+    // The device-location timer: every "locationInterval" minutes (stored credential); a
+    // restart reports at once, the very first start one interval later.
+    void startlocationupdates();
+    void stoplocationupdates();
+    void invalidatetimer();
+    // Sends the device's last fix when online; nothing without a fix.
+    void updatelocation();
+    // The 300-second travel timer towards the running segment's destination, first tick now;
+    // nothing once "IsUpdatedTravelLocation" is true.
     void startTechnicianTravelLocationupdates();
     void stopTechnicianTravelLocationupdates();
-    // The timer's tick.
-    virtual void updateTechnicianTravelLocation() {}
+    void invalidateTechnicianTravelLocationtimer();
+    // One travel tick: the expected arrival while farther than "NotificationMiles" (empty:
+    // 0.25), else the arrival, after which the timer stops. A failed distance lookup waits for
+    // the next tick.
+    virtual void updateTechnicianTravelLocation();
+    void invalidateDocumentTimer();
+    // Hands both location services to the end of every synchronisation run, keeping the others.
+    static void installLocationServices();
+    // The position source of the travel ticks.
+    std::shared_ptr<LocationManager> locationTracker;
 
     Common() = default;
 
@@ -538,6 +579,137 @@ public:
     // Schedules the notice ("uploadSuccessIdentifier", 2 s), resets the counters at once and
     // traces the notification center's answer.
     static void showLocalNotificationWithMessage();
+
+    // Order summary views
+public:
+    // Tags hosts look the summary's controls up by.
+    static constexpr int kOrderActionBadgeTag = 1017;
+    static constexpr int kAddSegmentButtonTag = 2037;
+    static constexpr int kDownloadOfflineButtonTag = 2044;
+    static constexpr int kReleaseAssignButtonTag = 2042;
+    // One order segment as a read-only summary framed (0, 0, screen width, height); a new view
+    // at every call. The add-segment and download buttons exist only for the order details.
+    std::shared_ptr<platform::ui::View> serviceOrderView(const platform::Value& order, bool withBottomSeperator,
+                                                         bool isOrderDetails);
+    // The row of an order whose release or assignment failed: the summary's geometry with the
+    // header items and dates kept out of sight, and a release/assign button (disabled; the list
+    // enables it) in place of the customer machine line. isOrderDetails has no effect.
+    std::shared_ptr<platform::ui::View> AssignedReleaseFailedServiceOrderView(const platform::Value& order,
+                                                                              bool withBottomSeperator,
+                                                                              bool isOrderDetails);
+    // Every part between the separators in order, empty ones included; nothing for no text.
+    static std::optional<std::vector<std::string>> getComponentSeparatedbyPipe(std::optional<std::string_view> text);
+    static std::optional<std::vector<std::string>> getComponentSeparatedbyCaret(std::optional<std::string_view> text);
+    static std::optional<std::vector<std::string>> getComponentSeparatedbyComma(std::optional<std::string_view> text);
+    // Splits at "_".
+    static std::optional<std::vector<std::string>> getComponentSeparatedbyDash(std::optional<std::string_view> text);
+
+private:
+    static std::shared_ptr<platform::ui::View> buildOrderSummary(const platform::Value& order, bool withBottomSeperator,
+                                                                 bool isOrderDetails, bool releaseFailedRow);
+    // Adds the release/assign button to the band at `top`; answers the band's next top.
+    static double addReleaseAssignButton(const platform::Value& order, platform::ui::View& band, double top);
+
+    // Shared work-flow operations
+public:
+    // The end of the last task or activity (UTC server text), else now in UTC.
+    static std::string timeForTaskActivityStart();
+    // The employee's wall clock of a UTC server text, seconds zero, in the server format.
+    static std::string timeForTaskActivityStartWithEmployeeLocalZone(const std::string& utcText);
+    // Remembers the UTC text as the start of the next activity, written at once.
+    static void updateEndTimeForTask(const std::string& utcText);
+    // The card of the task just ended (from the running segment's "Task"), unless it was a
+    // meal break; the card's close action removes it.
+    void callLastPerformedActivity(const std::string& startTime);
+    // The clock-in journal row of a company switch: "true" marks it sent (a clock-out then
+    // removes the stored clock-in row), "false" leaves it for the synchronisation run.
+    static void clockoutclockindatastorewithdict(const platform::Value& employee, const std::string& flag,
+                                                 const std::string& method);
+    // The entries of the order and segment get the action (and the matching status) and count
+    // into the app's bell counter; the list, changed in place, becomes the app's order list.
+    static void updateordersArraywithserviceNo(const std::string& serviceNo, const std::string& serviceSegment,
+                                               const std::string& action, platform::Value::List& orders);
+    // The entries of the order and segment get the value under the key; the list, changed in
+    // place, becomes the app's order list.
+    static void updateordersArraywithserviceNo(const std::string& serviceNo, const std::string& serviceSegment,
+                                               const platform::Value& count, const std::string& key,
+                                               platform::Value::List& orders);
+    using LaborCompletion = std::function<void(const platform::Value& laborDetails)>;
+    // The labor-details form in a form sheet of its own, presented from `presenter`; nothing
+    // without a presenter. The completion runs when the technician submits.
+    void showLaborDetails(const std::shared_ptr<platform::ui::ViewController>& presenter, const std::string& startTime,
+                          const std::string& endTime, bool readonly, const platform::Value& laborInfo,
+                          LaborCompletion completion);
+    // Back to the first-run state: stored objects, credentials, user defaults, timers, language,
+    // tokens and forms data. The completion hears NO when the store could not be wiped.
+    using AlertDelegate::clearData;
+    void clearData(std::function<void(bool)> completion);
+    // Online only: the settings of every company, stored for the offline tests.
+    void getCompanySettingsWebService();
+    // The environment code: from the back office online, from the stored settings offline.
+    void FetchEnv();
+
+    // Image and file helpers. Folder components and file names may come from a server: they
+    // are joined below the documents folder only when they stay inside it; otherwise the path
+    // is "" and nothing is read or written.
+public:
+    // Documents/<component>; creates nothing.
+    static std::string applicationDocumentsDirectory(const std::string& pathComponent);
+    // applicationDocumentsDirectory(component)/<last path component of the name>.
+    static std::string pathForFile(const std::string& fileName, const std::string& pathComponent);
+    // Documents/Data/<so>/<sos>/<kind>: "Images" for "images", "Videos" for "videos", "Others"
+    // for "", the type itself otherwise.
+    static std::string filePathForFileType(const std::string& fileType, const std::string& so, const std::string& sos);
+    // Deletes the file if it exists; the outcome reaches the console only.
+    static void removeLocalFileAtPath(const std::string& path);
+    // Fetches the URL and, on a 2xx reply with a body, writes it off the main queue as the
+    // named file in applicationDocumentsDirectory(component), replacing an older copy. Any
+    // failure leaves the folder as it was.
+    void downloadPDFFromURL(const std::string& url, const std::string& fileName, const std::string& pathComponent);
+    // "<model>_<EmployeeNo>_<ddMMyyyy_HHmmssSSS UTC>.<ext>", or without the model part when empty.
+    static std::string generatefilenameWithExtensionModelNo(const std::string& extension, const std::string& modelNo);
+    // "<prefix>_<EmployeeName>_<EmployeeNo>_<ddMMyyyy_HHmmssSSS UTC>.<ext>".
+    static std::string generatefilenameWithExtension(const std::string& extension, const std::string& prefixText);
+    // IMG_7.jpg -> IMG_7_lasso.jpg
+    static std::string createLassoFileName(const std::string& fileName);
+
+    // None changes its input; no image, or one that cannot be decoded, gives no result.
+    static std::optional<platform::ui::Image> generateImageWithText(const std::string& text,
+                                                                    const std::optional<platform::ui::Image>& image);
+    // Upright, at most 3000 pixels on the longer side, scale 1.
+    static std::optional<platform::ui::Image> scaleAndRotateImage(const std::optional<platform::ui::Image>& image);
+    static std::optional<platform::ui::Image> imageWithImage(const std::optional<platform::ui::Image>& image,
+                                                             platform::ui::Size newSize);
+    static std::optional<platform::ui::Image> rescaleImage(const std::optional<platform::ui::Image>& image,
+                                                           double scaleFactor, double minResolutionEdge);
+    static std::optional<platform::ui::Image> rescaleImage(const std::optional<platform::ui::Image>& image,
+                                                           platform::ui::Size newSize);
+    // The file's picture, upright, its longer side at most the larger side of `maxSize` times
+    // the screen scale, decoded at a reduced DCT scale where the file allows it.
+    static std::optional<platform::ui::Image> resizeImageToMaxSize(platform::ui::Size maxSize,
+                                                                   const std::string& imagePath);
+    // JPEG (quality 0.8) of the image reduced to fit 200 x 250.
+    static std::optional<platform::Value::Bytes> getCompressedImageData(const std::optional<platform::ui::Image>& image);
+    static std::optional<platform::Value::Bytes> compressImage(const platform::ui::Image& image);
+    // The image's shape filled with the colour. A named image without pixels comes back as it is.
+    static std::optional<platform::ui::Image> imageWithColor(const std::optional<platform::ui::Image>& image,
+                                                             const platform::ui::Color& color);
+    // One dashed line along the top edge, at scale 2.
+    static platform::ui::Image dashedLineImage(double lineWidth, const std::optional<platform::ui::Color>& lineColor,
+                                               double imageWidth, double imageHeight);
+    // The frame at time value 25 of the track's timescale, untransformed.
+    static std::optional<platform::ui::Image> imageFromVideoFilePath(const std::string& filePath);
+    // Returns at once; the frame at 1 s, within `size`, rotated as the track says, is handed to
+    // the completion on the global queue (no image when none can be taken). Local files only.
+    static void imageFromVideoURL(const std::string& url, platform::ui::Size size,
+                                  std::function<void(std::optional<platform::ui::Image>)> completion);
+
+    // --- Side menu header photo ---
+    // The image drawn into the view's bounds (one pixel a point), clipped to a rounded
+    // rectangle; no image when it cannot be decoded or the view has no area.
+    static std::optional<platform::ui::Image> getRoundedRectImageFromImage(
+        const std::optional<platform::ui::Image>& image, const std::shared_ptr<platform::ui::View>& referenceView,
+        float cornerRadius);
 };
 
 }  // namespace corvanta

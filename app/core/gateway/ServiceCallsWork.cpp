@@ -71,18 +71,7 @@ std::string fillWorkEnd(WorkEndFields& fields, const std::string& company, const
     return endTime;
 }
 
-void showLastActivity(const std::string& startTime) {
-    if (text(held("Task", "SegmentID")) == "-2") return;
-    auto screens = WorkflowScreens::installed();
-    if (!screens) return;
-    screens->showLastPerformedActivity(Value::dictionary({
-        {"SegmentNo", Value(text(held("Task", "SONumber")) + " - " + text(held("Task", "SOSNumber")))},
-        {"TaskCode", held("Task", "TaskCode")},
-        {"Duration", held("Task", "TimeSpent")},
-        {"StartTime", Value(startTime)},
-        {"EndTime", held("Task", "TaskEnd")},
-    }));
-}
+void showLastActivity(const std::string& startTime) { Common::create()->callLastPerformedActivity(startTime); }
 
 const WordRoute kStartTaskRoutes[] = {
     {"ClockOut", [](ServiceCallsDelegate& d, const std::string&) { d.clockoutRequest(); }},

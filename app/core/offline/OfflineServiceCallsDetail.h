@@ -80,9 +80,6 @@ std::shared_ptr<Timelog> runningRow(const std::string& preferredTask = {});
 std::shared_ptr<Timelog> runningRowOfSegment(const std::string& serviceOrder, const std::string& segmentNo,
                                              const std::string& preferredTask);
 
-// The last-performed-activity summary, unless the work in hand is a meal break.
-void callLastPerformedActivity(const std::string& startTime);
-
 // Every listed order whose action is one of `running` gets the ended action and the state keys cleared.
 void endListedOrders(const std::vector<std::string>& running, const char* otherwise,
                      const std::vector<std::pair<const char*, const char*>>& keys);

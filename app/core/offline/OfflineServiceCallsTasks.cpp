@@ -118,7 +118,7 @@ void OfflineServiceCalls::endTaskNow(const Value::List& taskarray, Value service
     createSegmentwithBoth(true, serviceOrder, task);
     updateTaskCache(tasks, serviceOrder);
     if (isothertaskstarted) endListedOrders({"Started"}, "Stopped", {{"IsPending", "false"}});
-    callLastPerformedActivity(text(task["TaskStart"]));
+    Common::create()->callLastPerformedActivity(text(task["TaskStart"]));
     serviceOrder.set("Action", Value(endedAction(serviceOrder)));
     serviceOrder.set("IsSegmentStarted", Value("false"));
     updateBindedServiceOrdersEntity({serviceOrder}, text(serviceOrder["ServiceOrderNo"]),
@@ -249,7 +249,7 @@ void OfflineServiceCalls::endSegmentNow(Value serviceOrder, const std::string& m
         task.set("TimeSpent", Value(timeSpent));
         task.set("TaskEnd", Value(endText));
         app()->segment->dict()["Task"] = StoreSupport::createonelevelarraywithdict(task);
-        callLastPerformedActivity(startText);
+        Common::create()->callLastPerformedActivity(startText);
     }
     createSegmentwithBoth(false, serviceOrder, Value());
     app()->isSegmentStarted = false;

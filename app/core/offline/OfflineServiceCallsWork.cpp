@@ -78,19 +78,6 @@ std::shared_ptr<Timelog> runningRowOfSegment(const std::string& serviceOrder, co
     });
 }
 
-void callLastPerformedActivity(const std::string& startTime) {
-    if (text(heldTaskValue("SegmentID")) == "-2") return;
-    auto screens = WorkflowScreens::installed();
-    if (!screens) return;
-    screens->showLastPerformedActivity(Value::dictionary({
-        {"SegmentNo", Value(text(heldTaskValue("SONumber")) + " - " + text(heldTaskValue("SOSNumber")))},
-        {"TaskCode", heldTaskValue("TaskCode")},
-        {"Duration", heldTaskValue("TimeSpent")},
-        {"StartTime", Value(startTime)},
-        {"EndTime", heldTaskValue("TaskEnd")},
-    }));
-}
-
 void endListedOrders(const std::vector<std::string>& running, const char* otherwise,
                      const std::vector<std::pair<const char*, const char*>>& keys) {
     for (auto& order : app()->ordersArray) {

@@ -1,11 +1,13 @@
 #include "app/core/offline/WorkflowSupport.h"
 
+#include <exception>
 
 #include "app/core/base/Common.h"
 #include "app/core/offline/OfflineServiceCalls.h"
 #include "app/core/soap/XMLOBJ_Common.h"
 #include "app/core/store/CoreDataHelper.h"
 #include "app/core/store/StoreSupport.h"
+#include "app/core/support/TracerManager.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/UserDefaults.h"
 
@@ -56,36 +58,40 @@ bool WorkflowSupport::isAssignedOrderUsingDateString(const Value& start, const V
 
 void WorkflowSupport::clockoutclockindatastorewithdict(const Value& employee, const std::string& flag,
                                                        const std::string& method) {
-    auto clockIn = Common::getUTCdatefromstring(employee["ClockInTime"]);
-    Value entry = Value::dictionary({{"serviceOrder", Value("CLOCKIN")},
-                                     {"segmentNo", Value("100")},
-                                     {"task", Value("-3")},
-                                     {"eststarttime", Value(clockIn)},
-                                     {"estendtime", Value(clockIn)},
-                                     {"starttime", Value(clockIn)},
-                                     {"registrationdate", Value(clockIn)},
-                                     {"endtime", Value(Common::getUTCdatefromstring(
-                                                     Value(Common::getCurrentDateTimeFromString())))},
-                                     {"company", employee["ClockInCompany"]},
-                                     {"serviceCenter", employee["ClockInServiceCenter"]},
-                                     {"employeeNo", employee["EmployeeNo"]},
-                                     {"shift", XMLOBJ_Common::getStringfromArrayOfDictionary(employee, "CurrentShift",
-                                                                                             "ShiftID")}});
-    if (flag == "true") {
-        entry.set("taskstatus", Value("WIP"));
-        entry.set("reason", Value("remove"));
-        entry.set("updatestatus", Value("1"));
-        if (method == "ClockOut") {
-            CoreDataHelper::removeTimelogforclockinwithdict(entry);
-        } else {
-            CoreDataHelper::saveTimelogwithdict(entry, method);
+    try {
+        std::string status = "APPROVED", reason, updateStatus = "0";
+        if (flag == "true") {
+            reason = "remove";
+            updateStatus = "1";
+            status = "WIP";
         }
-        return;
+        if (method == "ClockIn") status = "WIP";
+        auto clockIn = Common::getUTCdatefromstring(employee["ClockInTime"]);
+        Value entry = Value::dictionary(
+            {{"serviceOrder", Value("CLOCKIN")},
+             {"segmentNo", Value("100")},
+             {"eststarttime", Value(clockIn)},
+             {"estendtime", Value(clockIn)},
+             {"company", employee["ClockInCompany"]},
+             {"serviceCenter", employee["ClockInServiceCenter"]},
+             {"employeeNo", employee["EmployeeNo"]},
+             {"starttime", Value(clockIn)},
+             {"endtime", Value(Common::getUTCdatefromstring(Value(Common::getCurrentDateTimeFromString())))},
+             {"task", Value("-3")},
+             {"taskstatus", Value(status)},
+             {"registrationdate", Value(clockIn)},
+             {"shift", XMLOBJ_Common::getStringfromArrayOfDictionary(employee, "CurrentShift", "ShiftID")},
+             {"reason", Value(reason)},
+             {"updatestatus", Value(updateStatus)}});
+        if (flag == "false" || method == "ClockIn") {
+            CoreDataHelper::saveTimelogwithdict(entry, method);
+        } else {
+            CoreDataHelper::removeTimelogforclockinwithdict(entry);
+        }
+    } catch (const std::exception&) {
+        TracerManager::TraceInfo("Exception", "Common", "clockoutclockindatastorewithdict:withbool:formethod:", "MEDIUM",
+                                 __LINE__, std::current_exception(), "", "EX", "ERROR", "", Value(""));
     }
-    entry.set("taskstatus", Value(method == "ClockIn" ? "WIP" : "APPROVED"));
-    entry.set("reason", Value(""));
-    entry.set("updatestatus", Value("0"));
-    CoreDataHelper::saveTimelogwithdict(entry, method);
 }
 
 }  // namespace corvanta

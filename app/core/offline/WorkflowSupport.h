@@ -37,8 +37,10 @@ public:
                                          const std::optional<platform::Date>& end);
     static bool isAssignedOrderUsingDateString(const platform::Value& start, const platform::Value& end);
 
-    // Builds the clock-in journal entry from an employee record and saves it ("false":
-    // recorded here, "0") or, with "true" and "ClockOut", removes the running clock-in row.
+    // Builds the clock-in journal row of an employee record. "true": marked sent ("1", "WIP",
+    // reason "remove"); "false": left for upload ("0", "APPROVED", a clock-in "WIP"). The row
+    // is written with "false" or "ClockIn"; otherwise the stored clock-in row it matches is
+    // removed. A failure is traced, never thrown.
     static void clockoutclockindatastorewithdict(const platform::Value& employee, const std::string& flag,
                                                  const std::string& method);
 };

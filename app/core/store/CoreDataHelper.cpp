@@ -855,20 +855,45 @@ void CoreDataHelper::deleteCDEntityObjects(const std::vector<std::string>& entit
     }
 }
 
-void CoreDataHelper::deleteCDEntityObjects() {
+platform::Result<void> CoreDataHelper::deleteCDEntityObjects() {
     auto documents = CoreDataStack::shared()->applicationDocumentsDirectory();
     for (const char* folder : {"Data", "Log Trace"}) {
         bool removed = platform::FileManager::removeItem(documents / folder).ok();
         platform::debugLog(std::to_string(removed ? 1 : 0));
     }
-    for (const auto& name : wipedEntityNames()) {
-        if (auto rows = getallobjectsfromEntityName(name)) {
-            for (auto& row : *rows) deleteCDObject(row);
-        }
-    }
-    // The secrets of the deleted credentials and user rows go with them.
+    // The secrets of the deleted credentials and user rows go with them, whatever the store says.
     forgetCredentialSecrets();
     platform::Keychain::removeAll(kTokenService);
+
+    auto context = mainContext();
+    if (!context) {
+        platform::debugLog("deleteCDEntityObjects : no store");
+        return platform::Error::withDescription("CoreDataHelper", 1, "The local store is not available.");
+    }
+    std::optional<platform::Error> failure;
+    try {
+        auto stack = CoreDataStack::shared();
+        for (const auto& name : wipedEntityNames()) {
+            if (!stack->managedObjectModel()->entity(name)) continue;
+            auto rows = context->fetch(FetchRequest(name));
+            if (!rows) {
+                if (!failure) failure = rows.error();
+                continue;
+            }
+            for (auto& row : *rows) context->deleteObject(row);
+        }
+    } catch (const std::exception& e) {
+        platform::debugLog(std::string("deleteCDEntityObjects : ") + e.what());
+        traceException("deleteCDEntityObjects", __LINE__, "ERROR", "", "");
+        if (!failure) failure = platform::Error::withDescription("CoreDataHelper", 2, e.what());
+    }
+    auto saved = saveAllCDStuff();
+    if (!saved && !failure) failure = saved.error();
+    if (failure) {
+        platform::debugLog("deleteCDEntityObjects : " + failure->localizedDescription());
+        return *failure;
+    }
+    return {};
 }
 
 const std::vector<std::string>& CoreDataHelper::wipedEntityNames() {

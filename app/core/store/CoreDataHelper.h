@@ -159,8 +159,10 @@ public:
     static void deleteCDEntityObjects(const std::vector<std::string>& entityNames,
                                       const platform::store::Predicate& predicate);
     // The wipe at sign-out and at a switch of employee: the "/Data" and "/Log Trace" folders
-    // and every row of all entities except Settings, EquipmentText and AppVersionData.
-    static void deleteCDEntityObjects();
+    // and every row of all entities except Settings, EquipmentText and AppVersionData. Fails
+    // when the store cannot be read or the deletions cannot be saved; folders that cannot be
+    // removed are only logged.
+    static platform::Result<void> deleteCDEntityObjects();
     // The entities the wipe empties, in its order.
     static const std::vector<std::string>& wipedEntityNames();
 
