@@ -77,6 +77,79 @@ void ClockIn::parse() {
     installEmployee(employee_, accessRights_);
 }
 
+// ===== ClockOut =====
+
+const SoapDeclaration<ClockOut>& ClockOut::declaration() {
+    static const SoapDeclaration<ClockOut> declaration{
+        {"ClockOut", "IAuthentication", kAuthenticationService}, {}, SoapResult<ClockOut>{}, true};
+    return declaration;
+}
+
+std::string ClockOut::soapBody() {
+    accessRights_ = signedInAccessRights();
+    SoapBodyWriter writer(method());
+    writer.text("accesstoken", signedInAccessToken());
+    writer.text("outFrom", outFrom);
+    writer.fragment("currentuser", DataContract::OrganisationManager, empobj);
+    writer.text("company", company);
+    writer.text("appServicecenter", appServiceCenter);
+    writer.text("computername", computerName);
+    writer.text("MealIdleServiceCenter", MealIdleServiceCenter.value_or(""));
+    writer.text("createdBy", createdBy);
+    writer.text("dtUTCEndTime", endTime);
+    return writer.finish();
+}
+
+platform::Value ClockOut::parseXMLData() {
+    employee_ = employeeOf(resultElement());
+    return platform::Value(employee_->dict());
+}
+
+void ClockOut::parse() {
+    if (fileFault()) return;
+    parseXMLData();
+    installEmployee(employee_, accessRights_);
+}
+
+// ===== CreateLunchOrder, CreateLunchTask =====
+
+const SoapDeclaration<CreateLunchOrder>& CreateLunchOrder::declaration() {
+    using Self = CreateLunchOrder;
+    static const SoapDeclaration<Self> declaration{
+        {"CreateLunchOrder", "IServiceOrder", kServiceOrderService},
+        {
+            accessToken(),
+            text("companyName", &Self::companyName),
+            text("ServiceCenter", &Self::ServiceCenter),
+            text("TimeZone", &Self::TimeZone),
+            text("employeeNo", &Self::empNo),
+        },
+        recordResult(&Self::ServiceOrder, platform::Value::Kind::Dictionary,
+                     wholeOrEmptyDictionary<&XML_obj::parseOrder>),
+        true,
+    };
+    return declaration;
+}
+
+const SoapDeclaration<CreateLunchTask>& CreateLunchTask::declaration() {
+    using Self = CreateLunchTask;
+    static const SoapDeclaration<Self> declaration{
+        {"CreateLunchTask", "IServiceOrder", kServiceOrderService},
+        {
+            accessToken(),
+            text("companyName", &Self::companyName),
+            text("ServiceCenter", &Self::ServiceCenter),
+            fragment("objServiceOrder", DataContract::CorvantaManager, &Self::objServiceOrder),
+            text("TimeZone", &Self::TimeZone),
+            text("employeeNo", &Self::empNo),
+        },
+        recordResult(&Self::lunchtask, platform::Value::Kind::Dictionary,
+                     wholeOrEmptyDictionary<&XML_obj::parseOrder>),
+        true,
+    };
+    return declaration;
+}
+
 // ===== ClockOutClockIn =====
 
 const SoapDeclaration<ClockOutClockIn>& ClockOutClockIn::declaration() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/core/soap/SoapRequest.h"
 #include "app/orders/SegmentTaskRequests.h"
@@ -30,6 +31,45 @@ public:
 private:
     platform::Value accessRights_;
     std::shared_ptr<Employee> employee_;
+};
+
+// Clocks the technician out ("OrganisationManager/AuthenticationService.svc", IAuthentication).
+class ClockOut final : public SoapRequest<ClockOut> {
+public:
+    std::string empobj;  // employee data-contract fragment
+    std::string company, appServiceCenter, computerName, createdBy, endTime, outFrom;
+    std::optional<std::string> MealIdleServiceCenter;
+
+    static const SoapDeclaration<ClockOut>& declaration();
+    std::string soapBody() override;
+    platform::Value parseXMLData() override;
+    void parse() override;
+
+private:
+    platform::Value accessRights_;
+    std::shared_ptr<Employee> employee_;
+};
+
+// Makes the lunch order of a meal break for a company and service centre
+// ("ServiceManager/ServiceOrderService.svc", IServiceOrder). ServiceOrder is the order record.
+class CreateLunchOrder final : public SoapRequest<CreateLunchOrder> {
+public:
+    std::string companyName, ServiceCenter, TimeZone, empNo;
+    platform::Value ServiceOrder;
+
+    void setServiceCenter(std::string serviceCenter) { ServiceCenter = std::move(serviceCenter); }
+    static const SoapDeclaration<CreateLunchOrder>& declaration();
+};
+
+// Makes the meal task on a lunch order; lunchtask is the task record.
+class CreateLunchTask final : public SoapRequest<CreateLunchTask> {
+public:
+    std::string companyName, ServiceCenter, TimeZone, empNo;
+    std::string objServiceOrder;  // data-contract fragment of the lunch order
+    platform::Value lunchtask;
+
+    void setServiceCenter(std::string serviceCenter) { ServiceCenter = std::move(serviceCenter); }
+    static const SoapDeclaration<CreateLunchTask>& declaration();
 };
 
 // Clocks out of the current clock-in and in to another company and service centre.

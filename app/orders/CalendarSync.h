@@ -22,6 +22,10 @@ public:
     static std::shared_ptr<CalendarSync> create() { return std::shared_ptr<CalendarSync>(new CalendarSync); }
     virtual ~CalendarSync();
 
+    // Whether the app may use the device calendar: asks the technician when nobody has decided
+    // yet (answer on the main loop), answers at once when restricted, denied or authorized, and
+    // not at all for any other state.
+    virtual void isCalendarAccessAuthorized(std::function<void(bool authorized)> completion);
     // Updates the event named by the order's "CalendarEventId" when that is not empty, else
     // adds one; the completion gets the event's identifier and whether it worked.
     virtual void addOrUpdateCalendarEventsForAssignedOrder(const platform::Value& order, AddCompletion completion);

@@ -18,6 +18,8 @@ public:
     std::string searchkey;
     std::string fromdatestr;
     std::string todatestr;
+    // Set by the filter screen when a filter beyond the fields above is in force.
+    bool isfilterapplied = false;
 };
 
 }  // namespace corvanta

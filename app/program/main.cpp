@@ -11,13 +11,15 @@
 #include "Brindle/LogManager/BrindleLogManager.h"
 #include "app/core/support/Version.h"
 #include "app/core/base/Common.h"
+#include "app/shell/AppDelegateShell.h"
 #include "app/shell/AppScenes.h"
+#include "app/shell/ShellWorkflowScreens.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Console.h"
-#include "platform/ui/ViewController.h"
+#include "platform/Value.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -115,12 +117,14 @@ int main(int argc, char** argv) {
     platform::Clock::setManual(platform::Clock::now());
 
     corvanta::AppScenes::registerAll();
+    corvanta::ShellWorkflowScreens::installInWindow();
     corvanta::Common::installBellCounterService();
+    corvanta::Common::installLocationServices();
 
-    // Until the app shell builds its screens the window shows an empty screen.
-    auto window = platform::ui::Window::create();
-    window->setRootViewController(platform::ui::ViewController::create());
-    window->makeKeyAndVisible();
+    // The app's delegate starts the app and builds its window.
+    auto app = corvanta::AppDelegateShell::install();
+    app->didFinishLaunchingWithOptions(platform::Value());
+    auto window = app->window;
 
     using Input = platform::ui::Console::Input;
     platform::ui::Console console(std::cout, window);

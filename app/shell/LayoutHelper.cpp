@@ -1,19 +1,88 @@
 #include "app/shell/LayoutHelper.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/core/base/Common.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/View.h"
 
 namespace corvanta {
 
-void LayoutHelper::addSubview(const std::shared_ptr<platform::ui::View>& subView,
-                              const std::shared_ptr<platform::ui::View>& toView) {
-    using platform::ui::LayoutConstraint;
+namespace ui = platform::ui;
+
+namespace {
+
+// Up to this size on the longer side the shared image helper redraws without scaling.
+constexpr int kSharedHelperLimit = 3000;
+
+bool sideways(ui::Image::Orientation o) {
+    using O = ui::Image::Orientation;
+    return o == O::Left || o == O::Right || o == O::LeftMirrored || o == O::RightMirrored;
+}
+
+}  // namespace
+
+void LayoutHelper::circleView(const std::shared_ptr<ui::View>& view) {
+    if (!view) return;
+    view->setCornerRadius(view->frame().height() / 2);
+    view->setClipsToBounds(true);
+    view->setBorderWidth(0.3);
+    view->setBorderColor(ui::Color::systemGray());
+}
+
+void LayoutHelper::roundedView(const std::shared_ptr<ui::View>& view) {
+    if (!view) return;
+    view->setCornerRadius(3);
+    view->setClipsToBounds(true);
+}
+
+void LayoutHelper::roundedViewWithBorder(const std::shared_ptr<ui::View>& view) {
+    if (!view) return;
+    view->setBorderColor(ui::Color::lightGray());
+    view->setCornerRadius(3);
+    view->setClipsToBounds(true);
+    view->setBorderWidth(0.5);
+}
+
+void LayoutHelper::roundedView(const std::shared_ptr<ui::View>& view, float cornerRadius) {
+    if (!view) return;
+    view->setCornerRadius(cornerRadius);
+    view->setMasksToBounds(true);
+    view->setClipsToBounds(true);
+}
+
+std::optional<ui::Image> LayoutHelper::scaleAndRotateImage(const std::optional<ui::Image>& image) {
+    if (!image) return std::nullopt;
+    const auto orientation = static_cast<int>(image->orientation());
+    if (orientation < static_cast<int>(ui::Image::Orientation::Up) ||
+        orientation > static_cast<int>(ui::Image::Orientation::RightMirrored))
+        throw std::logic_error("Invalid image orientation");
+    auto bitmap = image->decoded();
+    if (!bitmap) return std::nullopt;
+    const int w = bitmap->pixelWidth(), h = bitmap->pixelHeight();
+    if (std::max(w, h) <= kSharedHelperLimit) return Common::scaleAndRotateImage(bitmap);
+
+    // Larger photos keep every pixel: one pixel a unit, turned upright.
+    const bool swap = sideways(bitmap->orientation());
+    auto canvas = platform::graphics::Canvas::create(swap ? h : w, swap ? w : h);
+    if (!canvas) return std::nullopt;
+    auto oneToOne = ui::Image::withBitmap(w, h, bitmap->pixels(), 1.0, bitmap->orientation());
+    if (!oneToOne || !canvas->drawImage(*oneToOne, ui::Rect(0, 0, swap ? h : w, swap ? w : h))) return std::nullopt;
+    return canvas->image(1.0);
+}
+
+void LayoutHelper::addSubview(const std::shared_ptr<ui::View>& subView, const std::shared_ptr<ui::View>& toView) {
+    using ui::LayoutConstraint;
     using A = LayoutConstraint::Attribute;
     if (!subView || !toView || subView == toView) return;
     toView->addSubview(subView);
+    // Edge constraints fight the ones a translated autoresizing mask would add.
     subView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto pin = [&](const std::shared_ptr<platform::ui::View>& first, A firstAttribute,
-                         const std::shared_ptr<platform::ui::View>& second, A secondAttribute) {
+    const auto pin = [&](const std::shared_ptr<ui::View>& first, A firstAttribute,
+                         const std::shared_ptr<ui::View>& second, A secondAttribute) {
         return LayoutConstraint::create(first, firstAttribute, LayoutConstraint::Relation::Equal, second,
                                         secondAttribute);
     };

@@ -13,6 +13,13 @@ class SettingsController : public Common {
 public:
     SettingsController() = default;
     static std::shared_ptr<SettingsController> create();
+
+    // Set when the screen was opened before sign-in.
+    bool fromLogin() const { return fromLogin_; }
+    void setFromLogin(bool fromLogin) { fromLogin_ = fromLogin; }
+
+private:
+    bool fromLogin_ = false;
 };
 
 }  // namespace corvanta

@@ -12,6 +12,16 @@ CameraPermission::Status CameraPermission::authorizationStatus() const {
     return status_;
 }
 
+bool CameraPermission::isCameraAvailable() const {
+    std::lock_guard lock(mutex_);
+    return available_;
+}
+
+void CameraPermission::setCameraAvailable(bool available) {
+    std::lock_guard lock(mutex_);
+    available_ = available;
+}
+
 void CameraPermission::requestAccess(std::function<void(bool granted)> completion) {
     bool granted;
     {

@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<CameraPermission> shared();
 
     Status authorizationStatus() const;
+    // Whether the machine has a camera to take pictures with (the default assumes one).
+    bool isCameraAvailable() const;
     // Asks once; the answer becomes the status (Authorized or Denied). An already decided
     // status is answered as it stands.
     void requestAccess(std::function<void(bool granted)> completion);
@@ -24,12 +26,14 @@ public:
     // Controls.
     void setAuthorizationStatus(Status status);
     void setGrantsOnRequest(bool grants);
+    void setCameraAvailable(bool available);
     int requestCount() const;
 
 private:
     mutable std::mutex mutex_;
     Status status_ = Status::NotDetermined;
     bool grants_ = true;
+    bool available_ = true;
     int requests_ = 0;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/UserNotificationCenterDelegate.h"
+
 namespace platform::device {
 
 // A local notification asked of the system.
@@ -28,13 +30,29 @@ class UserNotificationCenter {
 public:
     using Completion = std::function<void(const std::optional<std::string>& error)>;
 
+    using AuthorizationCompletion = std::function<void(bool granted, const std::optional<std::string>& error)>;
+    // Authorization options, combined as bits.
+    static constexpr int kOptionBadge = 1, kOptionSound = 2, kOptionAlert = 4;
+
     static std::shared_ptr<UserNotificationCenter> shared();
+
+    std::shared_ptr<UserNotificationCenterDelegate> delegate() const;
+    void setDelegate(std::weak_ptr<UserNotificationCenterDelegate> delegate);
+    // Asks the person once; later requests answer the decision as it stands. The answer comes on
+    // a background queue.
+    void requestAuthorization(int options, AuthorizationCompletion completion);
 
     void add(const NotificationRequest& request, Completion completion);
 
     // Controls.
     // Refused requests are answered with an error and not recorded.
     void setAllowed(bool allowed);
+    // What the person answers to the first authorization request (granted by default).
+    void setGrantsAuthorization(bool grants);
+    // A request that fails with this error instead of asking (none by default).
+    void setAuthorizationError(std::optional<std::string> error);
+    int authorizationRequestCount() const;
+    int lastAuthorizationOptions() const;
     // Every accepted request, in order.
     std::vector<NotificationRequest> addedRequests() const;
     // What is waiting now: one per identifier.
@@ -45,6 +63,12 @@ public:
 private:
     mutable std::mutex mutex_;
     bool allowed_ = true;
+    std::weak_ptr<UserNotificationCenterDelegate> delegate_;
+    std::optional<bool> decision_;
+    bool grants_ = true;
+    std::optional<std::string> authorizationError_;
+    int authorizationRequests_ = 0;
+    int lastOptions_ = 0;
     std::vector<NotificationRequest> added_;
     std::vector<NotificationRequest> pending_;
 };

@@ -53,6 +53,7 @@ void Application::openURL(const std::string& url, std::function<void(bool)> comp
 
 Application::BackgroundTaskIdentifier Application::beginBackgroundTask(std::string name,
                                                                        std::function<void()> expirationHandler) {
+    if (!supportsBackgroundTasks_) return kInvalidBackgroundTask;
     auto id = nextTask_++;
     tasks_[id] = {std::move(name), std::move(expirationHandler)};
     return id;

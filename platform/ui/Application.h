@@ -62,9 +62,19 @@ public:
     // The completion runs on the main loop with whether the URL was opened.
     void openURL(const std::string& url, std::function<void(bool)> completion = {});
 
+    // Remote notifications: the desktop has no push service, so a registration is only noted.
+    void registerForRemoteNotifications() { ++remoteRegistrations_; }
+    bool isRegisteredForRemoteNotifications() const { return remoteRegistrations_ > 0; }
+    int remoteNotificationRegistrationCount() const { return remoteRegistrations_; }
+
+    // Whether this process may run background tasks (a host without them, e.g. an extension,
+    // may not); without, a begin answers kInvalidBackgroundTask. Control; on by default.
+    bool supportsBackgroundTasks() const { return supportsBackgroundTasks_; }
+    void setSupportsBackgroundTasks(bool supports) { supportsBackgroundTasks_ = supports; }
     BackgroundTaskIdentifier beginBackgroundTask(std::string name, std::function<void()> expirationHandler = {});
     void endBackgroundTask(BackgroundTaskIdentifier id);
     std::size_t backgroundTaskCount() const { return tasks_.size(); }
+    bool isBackgroundTaskOpen(BackgroundTaskIdentifier id) const { return tasks_.count(id) > 0; }
     // Runs the expiration handlers of the open tasks (the system's time ran out).
     void expireBackgroundTasks();
 
@@ -87,6 +97,8 @@ private:
         std::function<void()> expiration;
     };
     std::map<BackgroundTaskIdentifier, Task> tasks_;
+    bool supportsBackgroundTasks_ = true;
+    int remoteRegistrations_ = 0;
     std::weak_ptr<Window> keyWindow_;
     int ignoring_ = 0;
 };

@@ -36,6 +36,9 @@ public:
     void setEnabled(bool e) { enabled_ = e; }
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
+    // Insets of the image inside the item.
+    EdgeInsets imageInsets() const { return imageInsets_; }
+    void setImageInsets(EdgeInsets insets) { imageInsets_ = insets; }
     const std::optional<Color>& tintColor() const { return tint_; }
     void setTintColor(std::optional<Color> c) { tint_ = std::move(c); }
     const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
@@ -59,6 +62,7 @@ private:
     bool enabled_ = true;
     int tag_ = 0;
     std::optional<Color> tint_;
+    EdgeInsets imageInsets_;
     std::string accessibilityIdentifier_;
     std::weak_ptr<const void> owner_;
     bool owned_ = false;

@@ -87,7 +87,10 @@ bool deliverToTapRecognizer(View& view) {
 
 std::shared_ptr<Window> Interaction::keyWindow() { return Application::shared()->keyWindow(); }
 
-std::optional<std::string> Interaction::tapBlocker(const View& view) {
+namespace {
+
+// What keeps touches from the view apart from views lying over it.
+std::optional<std::string> reachBlocker(const View& view) {
     auto window = view.window();
     if (!window) return "not in a window";
     if (window->isTouchLocked()) return "the window is locked";
@@ -105,6 +108,14 @@ std::optional<std::string> Interaction::tapBlocker(const View& view) {
         auto s = v->superview();
         v = s.get();
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Interaction::tapBlocker(const View& view) {
+    if (auto why = reachBlocker(view)) return why;
+    auto window = view.window();
     return coveredAt(*window, topLevel(view, *window), view.frameInWindow().center());
 }
 
@@ -202,7 +213,8 @@ InteractionResult Interaction::tap(const std::shared_ptr<BarButtonItem>& item) {
     if (auto cv = std::dynamic_pointer_cast<Control>(item->customView())) return tap(cv);
     if (!item->isEnabled()) return InteractionResult::refused("disabled");
     auto navView = owner->view();
-    if (auto why = tapBlocker(*navView)) return InteractionResult::refused(*why);
+    // Only the bar itself must be uncovered: overlays below it (a filter pop-up) leave it usable.
+    if (auto why = reachBlocker(*navView)) return InteractionResult::refused(*why);
     Rect f = navView->frameInWindow();
     Point barPoint{f.midX(), f.y() + Screen::safeAreaInsets().top + Screen::kNavigationBarHeight / 2};
     if (auto why = coveredAt(*window, topLevel(*navView, *window), barPoint)) return InteractionResult::refused(*why);
@@ -274,7 +286,7 @@ InteractionResult Interaction::tapBack() {
         if (nav->isNavigationBarHidden() || !nav->isBackButtonShown()) continue;
         if (window->isTouchLocked()) return InteractionResult::refused("the window is locked");
         auto navView = nav->view();
-        if (auto why = tapBlocker(*navView)) return InteractionResult::refused(*why);
+        if (auto why = reachBlocker(*navView)) return InteractionResult::refused(*why);
         Rect f = navView->frameInWindow();
         Point barPoint{f.x() + 1, f.y() + Screen::safeAreaInsets().top + Screen::kNavigationBarHeight / 2};
         if (auto why = coveredAt(*window, topLevel(*navView, *window), barPoint))

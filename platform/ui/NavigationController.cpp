@@ -14,6 +14,25 @@ std::shared_ptr<NavigationController> NavigationController::create(std::shared_p
     return nav;
 }
 
+namespace {
+
+// Main thread only, as on the phone.
+NavigationBarAppearance& appearanceSlot(bool scrollEdge) {
+    static NavigationBarAppearance standard, edge;
+    return scrollEdge ? edge : standard;
+}
+
+}  // namespace
+
+NavigationBarAppearance NavigationController::standardAppearance() { return appearanceSlot(false); }
+void NavigationController::setStandardAppearance(NavigationBarAppearance appearance) {
+    appearanceSlot(false) = std::move(appearance);
+}
+NavigationBarAppearance NavigationController::scrollEdgeAppearance() { return appearanceSlot(true); }
+void NavigationController::setScrollEdgeAppearance(NavigationBarAppearance appearance) {
+    appearanceSlot(true) = std::move(appearance);
+}
+
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
     return children_.empty() ? nullptr : children_.back();
 }

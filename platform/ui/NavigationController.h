@@ -6,11 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ViewController.h"
 
 namespace platform::ui {
 
 class NavigationController;
+
+// How a navigation bar draws its title.
+struct BarTitleAttributes {
+    std::optional<Color> color;
+    std::optional<Font> font;
+    friend bool operator==(const BarTitleAttributes&, const BarTitleAttributes&) = default;
+};
+
+// The look every navigation bar takes, as the app installs it for all bars.
+struct NavigationBarAppearance {
+    bool opaqueBackground = false;
+    std::optional<Color> backgroundColor;
+    BarTitleAttributes titleTextAttributes;
+    friend bool operator==(const NavigationBarAppearance&, const NavigationBarAppearance&) = default;
+};
 
 class NavigationControllerDelegate {
 public:
@@ -48,6 +65,13 @@ public:
     // Bar colours and title attributes as the screens set them.
     const std::optional<Color>& barTintColor() const { return barTint_; }
     void setBarTintColor(std::optional<Color> c) { barTint_ = std::move(c); }
+    const BarTitleAttributes& titleTextAttributes() const { return titleAttributes_; }
+    void setTitleTextAttributes(BarTitleAttributes attributes) { titleAttributes_ = std::move(attributes); }
+    // The appearance of all bars, standard and at a scroll edge.
+    static NavigationBarAppearance standardAppearance();
+    static void setStandardAppearance(NavigationBarAppearance appearance);
+    static NavigationBarAppearance scrollEdgeAppearance();
+    static void setScrollEdgeAppearance(NavigationBarAppearance appearance);
     bool isInteractivePopGestureEnabled() const { return popGesture_; }
     void setInteractivePopGestureEnabled(bool e) { popGesture_ = e; }
 
@@ -71,6 +95,7 @@ private:
     void installTopView();
     bool barHidden_ = false, toolbarHidden_ = true, popGesture_ = true;
     std::optional<Color> barTint_;
+    BarTitleAttributes titleAttributes_;
     std::weak_ptr<NavigationControllerDelegate> delegate_;
 };
 

@@ -237,6 +237,9 @@ TEST_F(CommonLayoutTest, ScreenMetrics) {
     traits.safeAreaInsets = {44, 47, 34, 47};
     traits.bounds = {0, 0, 844, 390};
     ui::Screen::setTraits(traits);
+    // The insets are the key window's.
+    auto window = ui::Window::create();
+    window->makeKeyAndVisible();
     EXPECT_FLOAT_EQ(corvanta::ScreenFrame::safeAreaWidth(), 750);
     double height = 0;
     corvanta::dateTimePickerVC::viewContentSizeInMainviewHeight(900, [&](double h) { height = h; });

@@ -8,6 +8,7 @@
 #include "app/shell/AppScenes.h"
 #include "app/shell/LayoutHelper.h"
 #include "app/shell/Menubar.h"
+#include "app/shell/SideMenuViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Value.h"
 #include "platform/ui/BadgeView.h"
@@ -25,6 +26,7 @@ namespace side_menu_test {
 using corvanta::AppDelegate;
 using corvanta::Common;
 using corvanta::Menubar;
+using corvanta::SideMenuViewController;
 namespace ui = platform::ui;
 
 class SideMenu : public platform::testing::TestCase {
@@ -38,7 +40,9 @@ protected:
         platform::testing::pump();
     }
 
-    std::shared_ptr<Menubar> menu() { return std::dynamic_pointer_cast<Menubar>(container->leftMenuViewController()); }
+    std::shared_ptr<SideMenuViewController> menu() {
+        return std::dynamic_pointer_cast<SideMenuViewController>(container->leftMenuViewController());
+    }
     std::shared_ptr<ui::BadgeView> badgeOf(const std::shared_ptr<ui::ViewController>& controller) {
         auto bell = controller->view()->viewWithTag(Menubar::kBellTag);
         return bell ? std::dynamic_pointer_cast<ui::BadgeView>(bell->viewWithTag(Menubar::kBellBadgeTag)) : nullptr;
@@ -56,7 +60,7 @@ TEST_F(SideMenu, EachAppearanceOfAScreenSetsANewMenubar) {
     EXPECT_EQ(container->leftMenuViewController(), placeholderMenu) << "no scene registered yet";
 
     corvanta::AppScenes::registerAll();
-    ASSERT_TRUE(ui::Storyboard::hasScene(Menubar::kStoryboard, Menubar::kSceneIdentifier));
+    ASSERT_TRUE(ui::Storyboard::hasScene(SideMenuViewController::kStoryboard, SideMenuViewController::kSceneIdentifier));
     container->setPanMode(ui::SideMenuPanMode::None);
     nav->pushViewController(std::make_shared<Common>(), false);
     platform::testing::pump();
@@ -95,11 +99,11 @@ TEST_F(SideMenu, BellBadgeFollowsTheCounterOnRequestAndOnNotice) {
     EXPECT_EQ(badge->value(), 0);
 }
 
+// The button form of the menu hears watch actions by name.
 TEST_F(SideMenu, MenuActionsReachTheMenuByName) {
-    corvanta::AppScenes::registerAll();
-    show(std::make_shared<Common>());
-    auto sideMenu = menu();
-    ASSERT_TRUE(sideMenu);
+    auto sideMenu = Menubar::create();
+    container->setLeftMenuViewController(sideMenu);
+    show(ui::ViewController::create());
     sideMenu->view();
 
     Menubar::postMenuAction("ClockIn");

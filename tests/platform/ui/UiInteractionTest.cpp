@@ -7,8 +7,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SideMenuContainer.h"
 #include "platform/ui/TextField.h"
@@ -108,10 +110,16 @@ TEST_F(UiInteractionTest, TapsReachOnlyViewsAPersonCouldTouch) {
 }
 
 TEST_F(UiInteractionTest, OverlaysLocksAndAnOpenMenuStopTaps) {
+    int barTaps = 0;
+    auto item = BarButtonItem::create("Filter");
+    item->setAction({}, [&barTaps](BarButtonItem&) { ++barTaps; });
+    screen->navigationItem().setRightBarButtonItem(item);
+
     auto overlay = View::create(window->bounds());
     overlay->setTag(1002);
     window->addSubview(overlay);
     EXPECT_EQ(ui.tapRefused(plain), "covered by View tag=1002");
+    EXPECT_EQ(Interaction::tap(item).reason, "covered by View tag=1002");
     overlay->setUserInteractionEnabled(false);
     EXPECT_TRUE(ui.tap(plain)) << "an overlay that takes no touches lets them through";
     overlay->removeFromSuperview();
@@ -123,6 +131,8 @@ TEST_F(UiInteractionTest, OverlaysLocksAndAnOpenMenuStopTaps) {
     screen->view()->addSubview(high);
     EXPECT_TRUE(ui.tap(high));
     EXPECT_EQ(ui.tapRefused(plain), "covered by View");
+    EXPECT_TRUE(ui.tap(item)) << "the bar above the sheet stays usable";
+    EXPECT_EQ(barTaps, 1);
     sheet->removeFromSuperview();
 
     Application::shared()->beginIgnoringInteractionEvents();
