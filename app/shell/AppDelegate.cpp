@@ -93,12 +93,6 @@ void AppDelegate::saveContextSynchronously() {
     if (!saved) platform::debugLog("Synchronously: writer Save Error: " + saved.error().localizedDescription());
 }
 
-void AppDelegate::cancelUploadAttachments() {}
-
-void AppDelegate::registerForRemoteNotifications() {
-    platform::ui::Application::shared()->registerForRemoteNotifications();
-}
-
 void AppDelegate::showAlertForCancelledstatus() {
     if (cancelledStatusHook_) {
         cancelledStatusHook_();

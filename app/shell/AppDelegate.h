@@ -12,8 +12,10 @@
 #include "app/core/session/SegmentBO.h"
 #include "app/core/session/SettingsBO.h"
 #include "platform/Value.h"
+#include "platform/device/UserNotificationCenterDelegate.h"
 
 namespace platform {
+class OperationQueue;
 class Timer;
 }
 namespace platform::ui {
@@ -127,7 +129,11 @@ public:
     void setUploadedFiles(std::int64_t n) { uploadedFiles = n; }
     void setFailedFiles(std::int64_t n) { failedFiles = n; }
     void setTotalFiles(std::int64_t n) { totalFiles = n; }
-    void reserUploadCounts() { uploadedFiles = failedFiles = totalFiles = 0; }
+    void reserUploadCounts() {
+        setUploadedFiles(0);
+        setFailedFiles(0);
+        setTotalFiles(0);
+    }
 
     // Read and cleared by the assigned-order list before it shows: set, it loads again.
     bool isEmailselected() const { return isEmailselected_; }
@@ -257,11 +263,6 @@ public:
     // The in-app push banner's timer.
     std::shared_ptr<platform::Timer> pushtimer;
 
-    // Attachment uploads: cancels those left running (kept to the state until the upload
-    // queue comes).
-    void cancelUploadAttachments();
-    // Push registration with the system (noted by the application until push handling comes).
-    void registerForRemoteNotifications();
 
     // With YES signs the user out: the sign-in flag drops, the employee record and its access
     // token are cleared, then the sign-out hook runs (stored credentials, window root, ...).
@@ -303,6 +304,51 @@ public:
 private:
     std::shared_ptr<platform::device::EventStore> eventStore_;
     std::shared_ptr<platform::device::Calendar> calendar_;
+
+    // --- Remote pushes and attachment uploads (AppDelegatePush.cpp, AppDelegateUploads.cpp) ---
+public:
+    using FetchResult = platform::device::UserNotificationCenterDelegate::FetchResult;
+    using FetchCompletion = platform::device::UserNotificationCenterDelegate::FetchCompletion;
+    using PresentationCompletion = platform::device::UserNotificationCenterDelegate::PresentationCompletion;
+    static constexpr const char* kPushDefaultsSuite = "PushNotifyData";
+    static constexpr const char* kUploadSuccessIdentifier = "uploadSuccessIdentifier";
+
+    // Badge to 0, the notification centre's delegate, authorization (badge, sound, alert), then
+    // remote registration unless the request failed.
+    void registerForRemoteNotifications();
+    // Two lower-case hexadecimal digits per byte; empty for no bytes.
+    static std::string stringFromDeviceToken(const std::vector<std::uint8_t>& token);
+    void didRegisterForRemoteNotificationsWithDeviceToken(const std::vector<std::uint8_t>& token);
+    void didReceiveRegistrationToken(const std::string& token);
+    // Receipt, foreground presentation and tap. Every completion is called once.
+    void didReceiveRemoteNotification(const platform::Value& userInfo, FetchCompletion completion);
+    void willPresentNotification(const std::string& identifier, const platform::Value& userInfo,
+                                 PresentationCompletion completion);
+    void didReceiveNotificationResponse(const std::string& identifier, const platform::Value& userInfo,
+                                        std::function<void()> completion);
+    // Order pushes: ACT 1 drops the cached order, ACT 0 fetches and caches it; a tap routes.
+    void handlePushNotification(const platform::Value& userInfo, bool isUserTapped, FetchCompletion completion);
+    void fetchDataAndSaveLocally(const platform::Value& order, FetchCompletion completion);
+    void updateMediaFileZVKPIDValueForFilename(const platform::Value& userInfo, FetchCompletion completion);
+    // A tapped forms push while running: kept for the forms framework, then routed.
+    void loadQuilletLibrary(const platform::Value& userInfo, bool isUserTapped);
+    void checkOtherNotifications();
+    void callLogin();
+    void callAssignedOrders();
+
+    // The upload queue (at most 10 at once), made on first call.
+    std::shared_ptr<platform::OperationQueue> uploadQueue();
+    bool hasUploadQueue() const { return uploadQueue_ != nullptr; }
+    // Interrupted uploads go back to "Pending" or "Retry" (company setting
+    // "ShowOldDocumentManagment"), the queue is cancelled (not made), the counters reset.
+    void cancelUploadAttachments();
+    // "Documents/Data/Unuploaded/", made when missing.
+    std::string localUnuploadedAttachmentsPath();
+    void deleteLocalUnuploadedAttachments();
+
+private:
+    std::shared_ptr<platform::OperationQueue> uploadQueue_;
+    std::shared_ptr<platform::device::UserNotificationCenterDelegate> pushReceiver_;
 
     // --- Screen flags the navigation bar reads and sets (CustomNavbar) ---
 public:

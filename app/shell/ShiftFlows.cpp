@@ -105,6 +105,8 @@ std::optional<std::string> mealIdleServiceCenter() {
 
 }  // namespace
 
+std::optional<std::string> ShiftFlows::mealIdleSetting() { return mealIdleServiceCenter(); }
+
 std::shared_ptr<ShiftFlows> ShiftFlows::create(std::weak_ptr<MenuForm> menu) {
     return std::shared_ptr<ShiftFlows>(new ShiftFlows(std::move(menu)));
 }
@@ -132,6 +134,14 @@ bool ShiftFlows::runMenuAction(const std::string& action) {
         clockinRequest();
     } else if (action == "clockoutcall") {
         clockoutcall();
+    } else if (action == "startMeal") {
+        startMeal();
+    } else if (action == "endMeal") {
+        endMeal();
+    } else if (action == "startTravel") {
+        startTravel();
+    } else if (action == "endTravel") {
+        endTravel();
     } else {
         return false;
     }

@@ -428,10 +428,10 @@ void SideMenuViewController::runEntryAction(const std::string& action) {
         entryActionHandler(*this, action);
         return;
     }
-    if (action == "clockinRequest") {
-        shiftFlows()->clockinRequest();
-    } else if (action == "clockoutcall") {
-        shiftFlows()->clockoutcall();
+    // Clock, meal and travel actions run the shift flows.
+    if (shiftFlows()->runMenuAction(action)) return;
+    if (action == "logout") {
+        logout();
     } else {
         platform::debugLog("Side menu: " + action + " is not available yet");
     }

@@ -129,13 +129,34 @@ public:
     void callApproveLabor();
     void callViewLaborDetails();
 
-    // --- Actions of the entries. Clock-in and clock-out run the shift flows; the creation,
-    // meal, travel, diagnostics and logout flows come with their screens: until then a tap
-    // only writes its trace and event. A handler set here takes every action instead. ---
+    // --- Actions of the entries. The clock, meal and travel entries run the shift flows and
+    // logout signs out; the creation and diagnostics flows come with their screens: until
+    // then a tap only writes its trace and event. A handler set here takes every action
+    // instead. ---
     std::function<void(SideMenuViewController&, const std::string& action)> entryActionHandler;
     // The clock flows of this menu, made on first use.
     std::shared_ptr<ShiftFlows> shiftFlows();
 
+    // --- Sign-out ---
+    // Tag of the question before journal rows that never reached the back office are wiped.
+    static constexpr int kUnsentJournalAlertTag = 2101;
+    // The whole sign-out: journal upload and question, the server's sign-out, the local half.
+    // Also the hook of the logout question's alert.
+    void logout() override;
+    // The local half: clears the session and the store, shows the login screen 3 s later.
+    void updateOnLogoutCompletion();
+    // Journal rows of the signed-in employee still waiting for upload.
+    static std::size_t unsentJournalCount();
+    void firstbuttontapped(int tag) override;
+    void secondbuttontapped(int tag) override;
+
+private:
+    // Asks before unsent journal rows are wiped, then goes on with the sign-out.
+    void confirmLosingUnsentWork(bool online);
+    // Set while the unsent-journal question is open: whether the sign-out then goes online.
+    std::optional<bool> pendingSignOutOnline_;
+
+public:
     // The left menu of the key window's side-menu container when it is this table form.
     static std::shared_ptr<SideMenuViewController> installedMenu();
 

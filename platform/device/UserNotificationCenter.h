@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,7 +28,7 @@ struct NotificationRequest {
 // pending one with the same identifier. The answer (an error description, or none on
 // success) comes on a background queue, as the system's does. A shared instance (fresh for
 // each test); by default notifications are allowed.
-class UserNotificationCenter {
+class UserNotificationCenter : public std::enable_shared_from_this<UserNotificationCenter> {
 public:
     using Completion = std::function<void(const std::optional<std::string>& error)>;
 
@@ -60,6 +62,30 @@ public:
 
     static constexpr const char* kNotAllowedError = "Notifications are not allowed for this application";
 
+    // --- Remote pushes. The desktop has no push service: registration answers fixed desktop
+    // tokens (a control may change them), and payloads are delivered by the controls below or
+    // dropped as JSON files into pushFolder(). ---
+    enum class Delivery { Background, Foreground, Tap };
+    static constexpr const char* kDesktopMessagingToken = "desktop-messaging-token";
+    static std::vector<std::uint8_t> desktopDeviceToken();
+
+    // Hands the delegate the device token and then the messaging token, on the main queue.
+    void registerForRemoteNotifications();
+    bool isRegisteredForRemoteNotifications() const;
+    void setRemoteTokens(std::vector<std::uint8_t> deviceToken, std::string messagingToken);
+
+    // Delivers one payload to the delegate as the system would, on the main queue, and records
+    // the presentation options and the fetch result the app answers (a tap records neither).
+    void deliver(const Value& payload, Delivery delivery, const std::string& identifier = "");
+    // Where JSON payload files wait: "<data root>/tmp/Pushes" (made on first use).
+    static std::filesystem::path pushFolder();
+    // Delivers every ".json" file of pushFolder() (by name) in the given way and removes it;
+    // a file that is not a JSON object is removed unread. Answers how many were delivered.
+    int deliverDroppedPayloads(Delivery delivery);
+    // Answers recorded so far, in order.
+    std::vector<int> presentationOptions() const;
+    std::vector<UserNotificationCenterDelegate::FetchResult> fetchResults() const;
+
 private:
     mutable std::mutex mutex_;
     bool allowed_ = true;
@@ -71,6 +97,11 @@ private:
     int lastOptions_ = 0;
     std::vector<NotificationRequest> added_;
     std::vector<NotificationRequest> pending_;
+    bool remoteRegistered_ = false;
+    std::vector<std::uint8_t> deviceToken_ = desktopDeviceToken();
+    std::string messagingToken_ = kDesktopMessagingToken;
+    std::vector<int> presentationOptions_;
+    std::vector<UserNotificationCenterDelegate::FetchResult> fetchResults_;
 };
 
 }  // namespace platform::device

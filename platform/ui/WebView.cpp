@@ -45,6 +45,8 @@ void WebView::loadHTMLString(std::string html, std::optional<std::string> baseUR
     start(action, [weak, html = std::move(html), baseURL]() -> std::optional<Error> {
         if (auto self = weak.lock()) {
             self->html_ = html;
+            self->data_.clear();
+            self->mimeType_ = "text/html";
             self->baseURL_ = baseURL;
             self->url_ = baseURL;
         }
@@ -62,6 +64,8 @@ void WebView::load(net::Request request) {
         self->url_ = url;
         self->baseURL_ = url;
         self->html_.clear();
+        self->data_.clear();
+        self->mimeType_.clear();
         if (url.rfind("file://", 0) == 0) {
             std::ifstream in(url.substr(7), std::ios::binary);
             if (!in)
@@ -70,6 +74,24 @@ void WebView::load(net::Request request) {
             std::ostringstream text;
             text << in.rdbuf();
             self->html_ = text.str();
+        }
+        return std::nullopt;
+    });
+}
+
+void WebView::load(std::vector<std::uint8_t> data, std::string mimeType, std::string textEncodingName,
+                   std::string baseURL) {
+    (void)textEncodingName;
+    NavigationAction action;
+    action.request.url = baseURL;
+    std::weak_ptr<WebView> weak = std::static_pointer_cast<WebView>(shared_from_this());
+    start(action, [weak, data = std::move(data), mimeType = std::move(mimeType), baseURL]() -> std::optional<Error> {
+        if (auto self = weak.lock()) {
+            self->html_.clear();
+            self->data_ = data;
+            self->mimeType_ = mimeType;
+            self->baseURL_ = baseURL;
+            self->url_ = baseURL;
         }
         return std::nullopt;
     });
@@ -99,7 +121,10 @@ std::optional<std::string> WebView::title() const {
 void WebView::describeProperties(std::vector<std::string>& out) const {
     if (url_) out.push_back("url=" + quoteText(*url_));
     if (auto t = title()) out.push_back("title=" + quoteText(*t));
-    out.push_back("html=" + std::to_string(html_.size()) + "b");
+    if (!data_.empty())
+        out.push_back(mimeType_ + "=" + std::to_string(data_.size()) + "b");
+    else
+        out.push_back("html=" + std::to_string(html_.size()) + "b");
     if (loading_) out.push_back("loading");
     View::describeProperties(out);
 }

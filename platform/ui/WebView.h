@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/Value.h"
@@ -34,7 +36,8 @@ public:
 
 // A web view that keeps what it was given to show and runs no script. Loads ask the delegate's
 // policy, then finish (or fail) on the next run-loop turn. An HTML string is kept as given; a
-// file URL's file is read; other URLs are recorded and finish with no content.
+// file URL's file is read; other URLs are recorded and finish with no content; data is kept
+// with its MIME type.
 class WebView : public View {
 public:
     static std::shared_ptr<WebView> create(Rect frame = {});
@@ -45,6 +48,8 @@ public:
 
     void loadHTMLString(std::string html, std::optional<std::string> baseURL);
     void load(net::Request request);
+    // Bytes shown as the MIME type says (a PDF, say); kept as given, nothing is rendered.
+    void load(std::vector<std::uint8_t> data, std::string mimeType, std::string textEncodingName, std::string baseURL);
     void stopLoading();
     // Always fails: "A JavaScript exception occurred" (code 4), on the next turn.
     void evaluateJavaScript(const std::string& script, std::function<void(const Value&, const std::optional<Error>&)> completion);
@@ -53,6 +58,9 @@ public:
     const std::string& html() const { return html_; }
     const std::optional<std::string>& baseURL() const { return baseURL_; }
     const std::optional<std::string>& url() const { return url_; }
+    // The bytes and MIME type of the last data load; empty after any other load.
+    const std::vector<std::uint8_t>& data() const { return data_; }
+    const std::string& mimeType() const { return mimeType_; }
     // The text of the page's <title>, when there is one.
     std::optional<std::string> title() const;
 
@@ -63,6 +71,8 @@ private:
     std::weak_ptr<WebViewNavigationDelegate> delegate_;
     std::string html_;
     std::optional<std::string> baseURL_, url_;
+    std::vector<std::uint8_t> data_;
+    std::string mimeType_;
     bool loading_ = false;
     unsigned generation_ = 0;
 };

@@ -158,8 +158,10 @@ TEST_F(ServiceCallsTest, CallPatternOutcomes) {
 
 TEST_F(ServiceCallsTest, FirstOfTwoRepliesTakesTheLoaderDown) {
     backOffice.reply("IServiceOrder/GetServiceOrder", "<ServiceOrderNo>S1</ServiceOrderNo>");
+    // Both replies come late enough for the loader to be seen up, the order's first.
+    backOffice.delay("IServiceOrder/GetServiceOrder", 0.5);
     backOffice.replyText("ITask/SavePercentageTasks", "ok");
-    backOffice.delay("ITask/SavePercentageTasks", 1.0);
+    backOffice.delay("ITask/SavePercentageTasks", 1.5);
     Value::List tasks{Value::dictionary({{"SegmentID", Value("7")}})};
     ServiceCalls::create()->updateTaskProgress(screen, tasks, "40", Value::dictionary({{"LineNo", Value("3")}}), "x");
     ServiceCalls::create()->getServiceOrder(screen, "S1", "1", "a", "b", "C1", "SC1", "");
