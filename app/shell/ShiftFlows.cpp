@@ -22,6 +22,7 @@
 #include "app/labor/LaborEntryRequests.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/MenuForm.h"
+#include "app/shell/ShiftFlowsDetail.h"
 #include "app/shell/SideMenuViewController.h"
 #include "platform/NotificationCenter.h"
 
@@ -29,17 +30,12 @@ namespace corvanta {
 
 using platform::Value;
 
+using namespace shift_flows_detail;
+
 namespace {
 
-constexpr const char* kClockIn = "Menuitem1";
-constexpr const char* kClockOut = "Menuitem1a";
-constexpr const char* kMealStart = "Menuitem2";
-constexpr const char* kMealEnd = "Menuitem2a";
-constexpr const char* kIconStart = "icon_start";
-constexpr const char* kIconStop = "icon_stop";
 constexpr const char* kClockedOutTime = "1970-01-01T00:00:00";
 
-std::string L(const char* key) { return LocalizeManager::localizedStringForKey(key); }
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -48,8 +44,6 @@ std::string lower(std::string s) {
 
 bool showsKey(const std::string& shown, const char* key) { return lower(shown) == lower(L(key)); }
 
-std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
 std::string credential(const char* key) { return StoreSupport::textOrEmpty(CoreDataHelper::getCredentials(key)); }
 
 Value dateOrNull(const std::optional<platform::Date>& date) { return date ? Value(*date) : Value(); }
@@ -75,11 +69,6 @@ Value clockRow(const Value& start, const Value& end, const char* status, const c
         {"reason", Value(reason)},
         {"updatestatus", Value(sent)},
     });
-}
-
-void postWorkStateChange() {
-    auto info = Value::dictionary({{"date", Value(Common::getCurrentDateTime())}});
-    platform::NotificationCenter::defaultCenter().post("reloadDataForDate", std::make_shared<Value>(info), info);
 }
 
 // Company setting "MealIdleServiceCenter" of the signed-in company; the cached settings answer

@@ -20,6 +20,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/MenuForm.h"
 #include "app/shell/ShiftFlows.h"
+#include "app/shell/ShiftFlowsDetail.h"
 #include "app/shell/SideMenuViewController.h"
 #include "platform/DebugLog.h"
 #include "platform/DispatchQueue.h"
@@ -29,26 +30,14 @@ namespace corvanta {
 
 using platform::Value;
 
+using namespace shift_flows_detail;
+
 namespace {
 
-constexpr const char* kClockIn = "Menuitem1";
-constexpr const char* kClockOut = "Menuitem1a";
-constexpr const char* kMealStart = "Menuitem2";
-constexpr const char* kMealEnd = "Menuitem2a";
-constexpr const char* kIconStart = "icon_start";
-constexpr const char* kIconStop = "icon_stop";
 // Offline, a record this large is a whole cached task record, numbered as an order line.
 constexpr std::size_t kFullRecordKeys = 50;
 
-std::string L(const char* key) { return LocalizeManager::localizedStringForKey(key); }
-std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
 std::string text(const Value& v) { return StoreSupport::textOrEmpty(v); }
-
-void postWorkStateChange() {
-    auto info = Value::dictionary({{"date", Value(Common::getCurrentDateTime())}});
-    platform::NotificationCenter::defaultCenter().post("reloadDataForDate", std::make_shared<Value>(info), info);
-}
 
 std::string lunchContent(const std::string& company, const std::string& serviceCenter, const std::string& zone,
                          const std::string& employee) {

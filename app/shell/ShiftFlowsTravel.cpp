@@ -17,6 +17,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/MenuForm.h"
 #include "app/shell/ShiftFlows.h"
+#include "app/shell/ShiftFlowsDetail.h"
 #include "app/shell/SideMenuViewController.h"
 #include "app/travel/BeginTravelViewController.h"
 #include "app/travel/TravelCoreDataHelper.h"
@@ -33,18 +34,12 @@ namespace corvanta {
 using platform::Value;
 namespace ui = platform::ui;
 
+using namespace shift_flows_detail;
+
 namespace {
 
 constexpr const char* kNoPlannedTime = "1970-01-01T00:00:00";
 
-std::string L(const char* key) { return LocalizeManager::localizedStringForKey(key); }
-std::shared_ptr<AppDelegate> app() { return AppDelegate::shared(); }
-std::string emp(const char* key) { return app()->emp->text(key); }
-
-void postWorkStateChange() {
-    auto info = Value::dictionary({{"date", Value(Common::getCurrentDateTime())}});
-    platform::NotificationCenter::defaultCenter().post("reloadDataForDate", std::make_shared<Value>(info), info);
-}
 
 // The first monthly work order's number and segment; empty when none is stored.
 std::pair<std::string, std::string> firstMonthlyOrder(const std::vector<std::shared_ptr<TravelMonthlyWO>>& rows) {
