@@ -18,6 +18,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
+#include "platform/device/UserNotificationCenter.h"
 #include "platform/ui/Console.h"
 #include "platform/Value.h"
 #include "platform/ui/Window.h"
@@ -128,6 +129,11 @@ int main(int argc, char** argv) {
 
     using Input = platform::ui::Console::Input;
     platform::ui::Console console(std::cout, window);
+    // A push payload dropped as a JSON file into tmp/Pushes arrives as if the app were in front.
+    console.beforeEachCommand = [] {
+        platform::device::UserNotificationCenter::shared()->deliverDroppedPayloads(
+            platform::device::UserNotificationCenter::Delivery::Foreground);
+    };
     if (scriptGiven) return console.run(scriptFile, Input::Script);
     return console.run(std::cin, isatty(STDIN_FILENO) ? Input::Terminal : Input::Piped);
 }

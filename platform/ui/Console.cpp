@@ -154,6 +154,7 @@ bool Console::execute(const std::string& line) {
     if (command.empty() || command[0] == '#') return true;
     ++commandsRun_;
     commandFailed_ = false;
+    if (beforeEachCommand) beforeEachCommand();
     const bool more = perform(command, in);
     if (commandFailed_) ++commandsFailed_;
     return more;

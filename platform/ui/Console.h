@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
     // Reads and runs commands until "quit" or the end of input (which quits too). Answers the
     // exit status: 0, or 1 when a command failed.
     int run(std::istream& in, Input input);
+
+    // Runs before each command (not before blank lines or comments): what arrives from outside
+    // between commands, such as dropped notifications, reaches the app before the command acts.
+    std::function<void()> beforeEachCommand;
 
     // Commands run so far (blank lines and comments do not count) and how many of them failed.
     int commandsRun() const { return commandsRun_; }

@@ -293,6 +293,7 @@ TEST_F(UiConsoleTest, EachInputShowsPromptEchoAndSummaryAsItNeeds) {
     }
 }
 
+// The hook before each command runs exactly as often as commands are counted.
 TEST_F(UiConsoleTest, SummaryCountsCommandsNotCommentsOrBlankLines) {
     window->setRootViewController(ViewController::create());
     window->makeKeyAndVisible();
@@ -308,9 +309,12 @@ TEST_F(UiConsoleTest, SummaryCountsCommandsNotCommentsOrBlankLines) {
         SCOPED_TRACE(script);
         std::ostringstream said;
         Console console(said, window);
+        int hookRuns = 0;
+        console.beforeEachCommand = [&] { ++hookRuns; };
         std::istringstream in(script);
         EXPECT_EQ(console.run(in, Input::Script), status);
         EXPECT_EQ(console.summary(), summary);
+        EXPECT_EQ(hookRuns, console.commandsRun());
         EXPECT_NE(said.str().find("\n" + summary + "\n"), std::string::npos) << said.str();
     }
 }
