@@ -11,6 +11,7 @@
 #include "app/equipment/AddEquipmentVC.h"
 #include "app/labor/LaborDetailsVC.h"
 #include "app/orders/NewCustomGridVC.h"
+#include "app/orders/OrderSegmentCreationVC.h"
 #include "app/shell/AppLaunchScreenController.h"
 #include "app/shell/SideMenuViewController.h"
 #include "app/shell/Webview.h"
@@ -27,6 +28,7 @@ void AppScenes::registerAll() {
     LaborDetailsVC::registerScene();
     DocumentNotificationVC::registerScene();
     AddEquipmentVC::registerScene();
+    OrderSegmentCreationVC::registerScene();
     NewCustomGridVC::registerNib();
     dateTimePickerVC::registerScene();
     ContentCell::registerNib();

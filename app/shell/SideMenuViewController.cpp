@@ -432,6 +432,10 @@ void SideMenuViewController::runEntryAction(const std::string& action) {
     if (shiftFlows()->runMenuAction(action)) return;
     if (action == "logout") {
         logout();
+    } else if (action == "addNewOrder") {
+        addNewOrder();
+    } else if (action == "addNewEquipment") {
+        addNewEquipment();
     } else {
         platform::debugLog("Side menu: " + action + " is not available yet");
     }

@@ -129,10 +129,10 @@ public:
     void callApproveLabor();
     void callViewLaborDetails();
 
-    // --- Actions of the entries. The clock, meal and travel entries run the shift flows and
-    // logout signs out; the creation and diagnostics flows come with their screens: until
-    // then a tap only writes its trace and event. A handler set here takes every action
-    // instead. ---
+    // --- Actions of the entries. The clock, meal and travel entries run the shift flows,
+    // logout signs out and the creation entries open their forms; the diagnostics flow comes
+    // with its screen: until then a tap only writes its trace and event. A handler set here
+    // takes every action instead. ---
     std::function<void(SideMenuViewController&, const std::string& action)> entryActionHandler;
     // The clock flows of this menu, made on first use.
     std::shared_ptr<ShiftFlows> shiftFlows();
@@ -155,6 +155,21 @@ private:
     void confirmLosingUnsentWork(bool online);
     // Set while the unsent-journal question is open: whether the sign-out then goes online.
     std::optional<bool> pendingSignOutOnline_;
+
+public:
+    // --- Order and equipment creation (the entries check the company setting first) ---
+    // Fetches the back office's order defaults and opens the order form.
+    void addNewOrder();
+    // Fetches the lines of business and opens the equipment form, with no list on a failure.
+    void addNewEquipment();
+    // The equipment form's answer once the equipment is saved; goes on in the window's menu.
+    void addNewServiceOrderCallback(const platform::Value& equipmentInfo, bool isAllowToCreateNewSO);
+    // After equipment was added: the order form for it, or the assigned orders.
+    void presentAddNewOrderAfterAddEquipmentSuccess(const platform::Value& equipmentInfo, bool isAllowToCreateNewSO);
+
+private:
+    // Opens the order form with the defaults; nothing for an empty answer.
+    void openOrderForm(const platform::Value& defaults, const platform::Value& equipmentInfo, bool afterEquipment);
 
 public:
     // The left menu of the key window's side-menu container when it is this table form.
