@@ -47,6 +47,30 @@ void installEmployee(const std::shared_ptr<Employee>& employee, const platform::
 
 }  // namespace
 
+// ===== Clock requests =====
+
+template <class Self>
+void ClockRequest<Self>::keepAccessRights() {
+    accessRights_ = signedInAccessRights();
+}
+
+template <class Self>
+platform::Value ClockRequest<Self>::parseXMLData() {
+    employee_ = employeeOf(this->resultElement());
+    return platform::Value(employee_->dict());
+}
+
+template <class Self>
+void ClockRequest<Self>::parse() {
+    if (this->fileFault()) return;
+    parseXMLData();
+    installEmployee(employee_, accessRights_);
+}
+
+template class ClockRequest<ClockIn>;
+template class ClockRequest<ClockOut>;
+template class ClockRequest<ClockOutClockIn>;
+
 // ===== ClockIn =====
 
 const SoapDeclaration<ClockIn>& ClockIn::declaration() {
@@ -56,7 +80,7 @@ const SoapDeclaration<ClockIn>& ClockIn::declaration() {
 }
 
 std::string ClockIn::soapBody() {
-    accessRights_ = signedInAccessRights();
+    keepAccessRights();
     SoapBodyWriter writer(method());
     writer.text("accesstoken", signedInAccessToken());
     writer.fragment("currentuser", DataContract::OrganisationManager, empobj);
@@ -64,17 +88,6 @@ std::string ClockIn::soapBody() {
     writer.text("appServicecenter", appServiceCenter);
     writer.text("dtUTCStartTime", startTime);
     return writer.finish();
-}
-
-platform::Value ClockIn::parseXMLData() {
-    employee_ = employeeOf(resultElement());
-    return platform::Value(employee_->dict());
-}
-
-void ClockIn::parse() {
-    if (fileFault()) return;
-    parseXMLData();
-    installEmployee(employee_, accessRights_);
 }
 
 // ===== ClockOut =====
@@ -86,7 +99,7 @@ const SoapDeclaration<ClockOut>& ClockOut::declaration() {
 }
 
 std::string ClockOut::soapBody() {
-    accessRights_ = signedInAccessRights();
+    keepAccessRights();
     SoapBodyWriter writer(method());
     writer.text("accesstoken", signedInAccessToken());
     writer.text("outFrom", outFrom);
@@ -98,17 +111,6 @@ std::string ClockOut::soapBody() {
     writer.text("createdBy", createdBy);
     writer.text("dtUTCEndTime", endTime);
     return writer.finish();
-}
-
-platform::Value ClockOut::parseXMLData() {
-    employee_ = employeeOf(resultElement());
-    return platform::Value(employee_->dict());
-}
-
-void ClockOut::parse() {
-    if (fileFault()) return;
-    parseXMLData();
-    installEmployee(employee_, accessRights_);
 }
 
 // ===== CreateLunchOrder, CreateLunchTask =====
@@ -159,7 +161,7 @@ const SoapDeclaration<ClockOutClockIn>& ClockOutClockIn::declaration() {
 }
 
 std::string ClockOutClockIn::soapBody() {
-    accessRights_ = signedInAccessRights();
+    keepAccessRights();
     SoapBodyWriter writer(method());
     writer.text("accesstoken", signedInAccessToken());
     writer.fragment("currentuser", DataContract::OrganisationManager, currentuser);
@@ -171,17 +173,6 @@ std::string ClockOutClockIn::soapBody() {
     writer.text("createdBy", createdBy);
     writer.text("dtUTCInOutTime", endTime);
     return writer.finish();
-}
-
-platform::Value ClockOutClockIn::parseXMLData() {
-    employee_ = employeeOf(resultElement());
-    return platform::Value(employee_->dict());
-}
-
-void ClockOutClockIn::parse() {
-    if (fileFault()) return;
-    parseXMLData();
-    installEmployee(employee_, accessRights_);
 }
 
 // ===== StartSegment =====

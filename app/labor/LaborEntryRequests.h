@@ -18,23 +18,34 @@ class SegmentBO;
 // record as the back office holds it after the action; it replaces the signed-in record
 // (keeping the access rights, which never travel), is stored, and its time-zone offset noted.
 
-// Clocks the technician in ("OrganisationManager/AuthenticationService.svc", IAuthentication).
-class ClockIn final : public SoapRequest<ClockIn> {
+// A clock request: its reply, the employee record, replaces the signed-in one and keeps the
+// access rights in force when the request was written.
+template <class Self>
+class ClockRequest : public SoapRequest<Self> {
 public:
-    std::string company, appServiceCenter, empobj, startTime;
-
-    static const SoapDeclaration<ClockIn>& declaration();
-    std::string soapBody() override;
     platform::Value parseXMLData() override;
     void parse() override;
+
+protected:
+    // Called while the body is written.
+    void keepAccessRights();
 
 private:
     platform::Value accessRights_;
     std::shared_ptr<Employee> employee_;
 };
 
+// Clocks the technician in ("OrganisationManager/AuthenticationService.svc", IAuthentication).
+class ClockIn final : public ClockRequest<ClockIn> {
+public:
+    std::string company, appServiceCenter, empobj, startTime;
+
+    static const SoapDeclaration<ClockIn>& declaration();
+    std::string soapBody() override;
+};
+
 // Clocks the technician out ("OrganisationManager/AuthenticationService.svc", IAuthentication).
-class ClockOut final : public SoapRequest<ClockOut> {
+class ClockOut final : public ClockRequest<ClockOut> {
 public:
     std::string empobj;  // employee data-contract fragment
     std::string company, appServiceCenter, computerName, createdBy, endTime, outFrom;
@@ -42,12 +53,6 @@ public:
 
     static const SoapDeclaration<ClockOut>& declaration();
     std::string soapBody() override;
-    platform::Value parseXMLData() override;
-    void parse() override;
-
-private:
-    platform::Value accessRights_;
-    std::shared_ptr<Employee> employee_;
 };
 
 // Makes the lunch order of a meal break for a company and service centre
@@ -73,7 +78,7 @@ public:
 };
 
 // Clocks out of the current clock-in and in to another company and service centre.
-class ClockOutClockIn final : public SoapRequest<ClockOutClockIn> {
+class ClockOutClockIn final : public ClockRequest<ClockOutClockIn> {
 public:
     std::string currentuser;  // employee data-contract fragment
     std::string outFrom, computername1, newclockincompany, newclockinservicecenter, createdBy, endTime;
@@ -81,12 +86,6 @@ public:
 
     static const SoapDeclaration<ClockOutClockIn>& declaration();
     std::string soapBody() override;
-    platform::Value parseXMLData() override;
-    void parse() override;
-
-private:
-    platform::Value accessRights_;
-    std::shared_ptr<Employee> employee_;
 };
 
 // Starts work on an order segment ("ServiceManager/ServiceOrderService.svc", IServiceOrder).
