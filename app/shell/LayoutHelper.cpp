@@ -1,10 +1,8 @@
 #include "app/shell/LayoutHelper.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/core/base/Common.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/View.h"
@@ -12,18 +10,6 @@
 namespace corvanta {
 
 namespace ui = platform::ui;
-
-namespace {
-
-// Up to this size on the longer side the shared image helper redraws without scaling.
-constexpr int kSharedHelperLimit = 3000;
-
-bool sideways(ui::Image::Orientation o) {
-    using O = ui::Image::Orientation;
-    return o == O::Left || o == O::Right || o == O::LeftMirrored || o == O::RightMirrored;
-}
-
-}  // namespace
 
 void LayoutHelper::circleView(const std::shared_ptr<ui::View>& view) {
     if (!view) return;
@@ -62,16 +48,8 @@ std::optional<ui::Image> LayoutHelper::scaleAndRotateImage(const std::optional<u
         throw std::logic_error("Invalid image orientation");
     auto bitmap = image->decoded();
     if (!bitmap) return std::nullopt;
-    const int w = bitmap->pixelWidth(), h = bitmap->pixelHeight();
-    if (std::max(w, h) <= kSharedHelperLimit) return Common::scaleAndRotateImage(bitmap);
-
-    // Larger photos keep every pixel: one pixel a unit, turned upright.
-    const bool swap = sideways(bitmap->orientation());
-    auto canvas = platform::graphics::Canvas::create(swap ? h : w, swap ? w : h);
-    if (!canvas) return std::nullopt;
-    auto oneToOne = ui::Image::withBitmap(w, h, bitmap->pixels(), 1.0, bitmap->orientation());
-    if (!oneToOne || !canvas->drawImage(*oneToOne, ui::Rect(0, 0, swap ? h : w, swap ? w : h))) return std::nullopt;
-    return canvas->image(1.0);
+    // Unlike the camera helper, never reduced: every pixel is kept.
+    return Common::uprightImage(*bitmap, 1.0);
 }
 
 void LayoutHelper::addSubview(const std::shared_ptr<ui::View>& subView, const std::shared_ptr<ui::View>& toView) {

@@ -678,6 +678,8 @@ public:
                                                                     const std::optional<platform::ui::Image>& image);
     // Upright, at most 3000 pixels on the longer side, scale 1.
     static std::optional<platform::ui::Image> scaleAndRotateImage(const std::optional<platform::ui::Image>& image);
+    // The bitmap redrawn upright, each side times `scale`; no image when it cannot be drawn.
+    static std::optional<platform::ui::Image> uprightImage(const platform::ui::Image& bitmap, double scale);
     static std::optional<platform::ui::Image> imageWithImage(const std::optional<platform::ui::Image>& image,
                                                              platform::ui::Size newSize);
     static std::optional<platform::ui::Image> rescaleImage(const std::optional<platform::ui::Image>& image,

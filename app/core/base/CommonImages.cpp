@@ -109,27 +109,24 @@ std::optional<ui::Image> Common::scaleAndRotateImage(const std::optional<ui::Ima
     if (!bitmap) return std::nullopt;
     constexpr double kMaxResolution = 3000;
     const double W = bitmap->pixelWidth(), H = bitmap->pixelHeight();
-    double boundsW = W, boundsH = H;
+    // The longer side is held to the limit; the scale follows from the new width.
+    double boundsW = W;
     if (W > kMaxResolution || H > kMaxResolution) {
         const double ratio = W / H;
-        if (ratio > 1) {
-            boundsW = kMaxResolution;
-            boundsH = kMaxResolution / ratio;
-        } else {
-            boundsW = kMaxResolution * ratio;
-            boundsH = kMaxResolution;
-        }
+        boundsW = ratio > 1 ? kMaxResolution : kMaxResolution * ratio;
     }
-    const double s = boundsW / W;
-    const bool swap = sideways(bitmap->orientation());
-    if (swap) std::swap(boundsW, boundsH);
+    return uprightImage(*bitmap, boundsW / W);
+}
 
-    auto canvas = Canvas::create(pixels(boundsW), pixels(boundsH));
+std::optional<ui::Image> Common::uprightImage(const ui::Image& bitmap, double scale) {
+    const double W = bitmap.pixelWidth(), H = bitmap.pixelHeight();
+    const bool swap = sideways(bitmap.orientation());
+    auto canvas = Canvas::create(pixels((swap ? H : W) * scale), pixels((swap ? W : H) * scale));
     if (!canvas) return std::nullopt;
-    canvas->scale(s, s);
+    canvas->scale(scale, scale);
     // Pixels, not points: the bitmap is drawn one unit a pixel and turned upright.
-    auto oneToOne = ui::Image::withBitmap(bitmap->pixelWidth(), bitmap->pixelHeight(), bitmap->pixels(), 1.0,
-                                          bitmap->orientation());
+    auto oneToOne = ui::Image::withBitmap(bitmap.pixelWidth(), bitmap.pixelHeight(), bitmap.pixels(), 1.0,
+                                          bitmap.orientation());
     if (!oneToOne || !canvas->drawImage(*oneToOne, ui::Rect(0, 0, swap ? H : W, swap ? W : H))) return std::nullopt;
     return canvas->image(1.0);
 }
